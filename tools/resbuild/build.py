@@ -9,7 +9,7 @@ is copied as it is. Rules run in parallel."""
 from __future__ import annotations
 
 import argparse
-import importlib.util
+import importlib
 import os
 import shutil
 import sys
@@ -29,10 +29,7 @@ def load_rule_modules():
     for path in sorted((HERE / "rules").glob("*.py")):
         if path.name.startswith("_"):
             continue
-        spec = importlib.util.spec_from_file_location(f"rules.{path.stem}", path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
-        modules.append((path, module))
+        modules.append((path, importlib.import_module(f"rules.{path.stem}")))
     return modules
 
 

@@ -1,0 +1,1 @@
+"""Rule modules of the resource build, one per kind of source."""
