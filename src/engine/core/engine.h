@@ -1,0 +1,94 @@
+// The running engine: the only mutable global. It owns the scenes, the tween and routine runners,
+// the assets and the event system, and reaches the host through the platform interfaces. A test
+// restarts the game by building a new Engine on the same data directory.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+#include "engine/platform/audio_device.h"
+#include "engine/platform/device.h"
+#include "engine/platform/http.h"
+#include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
+
+namespace eng {
+
+class GraphicsDevice;  // engine/platform/graphics.h
+class SceneGraph;
+class TweenRunner;
+class RoutineRunner;
+class Assets;
+class EventSystem;
+class ComponentRegistry;
+
+// What the host hands the engine. All references outlive the engine.
+struct Platform {
+  Clock* clock = nullptr;
+  Http* http = nullptr;
+  AudioDevice* audio = nullptr;
+  Preferences* preferences = nullptr;
+  DeviceServices* services = nullptr;
+  TextInputHost* textInput = nullptr;
+  GraphicsDevice* graphics = nullptr;  // null: nothing is drawn (tests without pixels)
+  Identity identity;
+  Folders folders;
+  uint64_t seed = 0;
+  int screenWidth = 563, screenHeight = 1218;  // pixels
+};
+
+class Engine {
+ public:
+  explicit Engine(Platform platform);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool Exists();
+
+  const Platform& platform() const { return platform_; }
+  ComponentRegistry& registry();
+  SceneGraph& scenes();
+  TweenRunner& tweens();
+  RoutineRunner& routines();
+  Assets& assets();
+  EventSystem& events();
+
+  // Queues input for the next frame.
+  void Input(InputEvent event);
+  // Runs one frame of `realSeconds`: input, fixed steps, Start, Update, routines, tweens,
+  // LateUpdate, deferred destruction, scene loads, then layout.
+  void Frame(double realSeconds);
+  // Draws the frame if anything visible changed since the last draw (or `force`). Returns
+  // whether it drew.
+  bool Draw(bool force = false);
+  int drawCalls() const;
+  void SetScreenSize(int width, int height);
+  // Going to the background and coming back: components hear OnApplicationPause.
+  void SetPaused(bool paused);
+  bool paused() const { return paused_; }
+  // Runs OnApplicationQuit and tears every scene down.
+  void Quit();
+
+  // A process-wide value that lives as long as this engine, created on first use.
+  template <class T>
+  T& Global() {
+    auto& slot = globals_[std::type_index(typeid(T))];
+    if (!slot.has_value()) slot = std::make_shared<T>();
+    return *std::any_cast<std::shared_ptr<T>&>(slot);
+  }
+
+ private:
+  struct Parts;
+  Platform platform_;
+  std::unique_ptr<Parts> parts_;
+  std::map<std::type_index, std::any> globals_;
+  bool paused_ = false;
+};
+
+}  // namespace eng
