@@ -32,7 +32,11 @@ class Routine {
   Routine(Routine&& o) noexcept : h_(o.h_) { o.h_ = {}; }
   Routine& operator=(Routine&& o) noexcept;
   ~Routine();
-  Handle Release() { auto h = h_; h_ = {}; return h; }
+  Handle Release() {
+    auto h = h_;
+    h_ = {};
+    return h;
+  }
 
  private:
   Handle h_;

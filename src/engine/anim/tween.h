@@ -24,10 +24,38 @@ namespace eng {
 using Seconds = std::chrono::duration<float>;
 
 enum class Ease {
-  Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-  InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo,
-  InCirc, OutCirc, InOutCirc, InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic,
-  InBounce, OutBounce, InOutBounce, Flash
+  Linear,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  InQuint,
+  OutQuint,
+  InOutQuint,
+  InExpo,
+  OutExpo,
+  InOutExpo,
+  InCirc,
+  OutCirc,
+  InOutCirc,
+  InBack,
+  OutBack,
+  InOutBack,
+  InElastic,
+  OutElastic,
+  InOutElastic,
+  InBounce,
+  OutBounce,
+  InOutBounce,
+  Flash
 };
 float Evaluate(Ease ease, float t);
 enum class LoopType { Restart, Yoyo, Incremental };
@@ -41,7 +69,11 @@ struct TweenSpec {
   std::function<std::function<void(float)>()> begin;
   Ease ease = Ease::OutQuad;
   bool easeSet = false;
-  TweenSpec&& Ease(eng::Ease e) && { ease = e; easeSet = true; return std::move(*this); }
+  TweenSpec&& Ease(eng::Ease e) && {
+    ease = e;
+    easeSet = true;
+    return std::move(*this);
+  }
 };
 
 class TweenState;  // the running animation, owned by the engine's tween runner
@@ -64,8 +96,8 @@ class TweenHandle {
   TweenHandle& Append(TweenHandle sequence);
   TweenHandle& Join(TweenSpec spec);
   TweenHandle& Insert(Seconds at, TweenSpec spec);
-  TweenHandle& Wait(Seconds s);                    // appends an interval
-  TweenHandle& Then(std::function<void()> f);      // appends a callback
+  TweenHandle& Wait(Seconds s);                // appends an interval
+  TweenHandle& Then(std::function<void()> f);  // appends a callback
   TweenHandle& Prepend(TweenSpec spec);
 
   bool Alive() const;

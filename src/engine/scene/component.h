@@ -78,12 +78,16 @@ class Component : public Trackable {
 //     float _speed = 1;
 //     ENG_FIELDS(_btnTap, _speed)
 //   };
-#define ENG_COMPONENT(Class, Base)                                         \
- public:                                                                  \
-  using Self = Class;                                                     \
-  using Super = Base;                                                     \
-  static constexpr std::string_view kTypeName = #Class;                   \
-  std::string_view TypeName() const override { return kTypeName; }        \
-  const ::eng::FieldTable& Fields() const override { return StaticFields(); } \
-                                                                          \
+#define ENG_COMPONENT(Class, Base)                      \
+ public:                                                \
+  using Self = Class;                                   \
+  using Super = Base;                                   \
+  static constexpr std::string_view kTypeName = #Class; \
+  std::string_view TypeName() const override {          \
+    return kTypeName;                                   \
+  }                                                     \
+  const ::eng::FieldTable& Fields() const override {    \
+    return StaticFields();                              \
+  }                                                     \
+                                                        \
  private:
