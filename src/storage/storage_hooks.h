@@ -1,0 +1,21 @@
+// The few calls that storage makes up to the layers above it (the backend client's restore state,
+// the message centre, the request error dialog), declared here and filled in by the app's wiring.
+// Until they are filled in, storage works on its own: nothing is restoring, nobody is told.
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct StorageHooks {
+  // The backend client is restoring a save that moved here: the clock neither ticks nor takes
+  // server times meanwhile.
+  std::function<bool()> isInheritanceReceiving;
+  // Posts a MessageCenter notification without sender or data ("OnServerTimeUpdated").
+  std::function<void(const std::string& name)> postNotification;
+  // Opens the backend request error dialog with a code (-2 for a failed time request).
+  std::function<void(int code)> showRequestError;
+  // Base of the production backend, for the time endpoint ("https://host").
+  std::function<std::string()> productionBackendBase;
+
+  static StorageHooks& Get();
+};
