@@ -90,12 +90,14 @@ struct Server::Impl {
     if (req.is_multipart_form_data()) return Error(res, 400, "send the form url-encoded");
     std::string body;
     bool tooBig = false;
-    reader([&](const char* data, size_t length) {
+    const bool read = reader([&](const char* data, size_t length) {
       if (body.size() + length > route.maxBody) tooBig = true;
       if (!tooBig) body.append(data, length);
       return true;
     });
-    if (tooBig) return Error(res, 413, "the form is too large");
+    // Past the server's own limit the reader fails and has already chosen 413.
+    if (tooBig || res.status == 413) return Error(res, 413, "the form is too large");
+    if (!read) return Error(res, 400, "the form could not be read");
     Guarded(res, [&] {
       const Form form = ParseForm(body);
       std::lock_guard lock(backend.mutex());
