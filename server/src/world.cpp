@@ -47,9 +47,13 @@ class Entries {
     const toml::node* node = Node(key);
     if (!node) return Missing(key, required), fallback;
     auto v = node->value_exact<int64_t>();
-    if (!v || *v < min || *v > max)
-      throw WorldError{LineOf(node), _where + key + " must be a whole number from " +
-                                         std::to_string(min) + " to " + std::to_string(max)};
+    if (!v || *v < min || *v > max) {
+      const bool bounded = min != INT32_MIN || max != INT32_MAX;
+      throw WorldError{LineOf(node),
+                       _where + key + " must be a whole number" +
+                           (bounded ? " from " + std::to_string(min) + " to " + std::to_string(max)
+                                    : std::string())};
+    }
     return static_cast<int>(*v);
   }
 
