@@ -12,9 +12,9 @@
 namespace velmora_server {
 namespace {
 
-constexpr size_t kFormMax = 64 * 1024;
+constexpr size_t kFormMax = size_t{64} * 1024;
 // A Base64 save of 4 MB, more than twice what a save grows to.
-constexpr size_t kUploadMax = 6 * 1024 * 1024;
+constexpr size_t kUploadMax = size_t{6} * 1024 * 1024;
 
 struct Route {
   const char* path;

@@ -27,16 +27,19 @@ class Entries {
 
   const toml::node* Node(const char* key) const { return _table ? _table->get(key) : nullptr; }
 
-  std::string Text(const char* key, std::string fallback, bool required = false) const {
+  std::string Text(const char* key, const std::string& fallback, bool required = false) const {
     const toml::node* node = Node(key);
-    if (!node) return Missing(key, required), fallback;
+    if (!node) {
+      Missing(key, required);
+      return fallback;
+    }
     if (auto v = node->value<std::string>()) return *v;
     throw WorldError{LineOf(node), _where + key + " must be a text"};
   }
 
-  std::string Date(const char* key, std::string fallback, bool required = false) const {
+  std::string Date(const char* key, const std::string& fallback, bool required = false) const {
     const toml::node* node = Node(key);
-    std::string text = Text(key, std::move(fallback), required);
+    std::string text = Text(key, fallback, required);
     if (node && !ParseJapanText(text))
       throw WorldError{LineOf(node), _where + key + " must be \"yyyy-MM-dd HH:mm:ss\""};
     return text;
@@ -45,7 +48,10 @@ class Entries {
   int Int(const char* key, int fallback, bool required = false, int min = INT32_MIN,
           int max = INT32_MAX) const {
     const toml::node* node = Node(key);
-    if (!node) return Missing(key, required), fallback;
+    if (!node) {
+      Missing(key, required);
+      return fallback;
+    }
     auto v = node->value_exact<int64_t>();
     if (!v || *v < min || *v > max) {
       const bool bounded = min != INT32_MIN || max != INT32_MAX;

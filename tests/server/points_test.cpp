@@ -66,6 +66,9 @@ TEST_F(ServerTest, MalformedOrUnknownPointRequestsChangeNothing) {
     }
   }
   EXPECT_EQ(StatusOf(Post("/zarn/Point/add_point", {{"user_key", key}})), -400);
+  EXPECT_EQ(StatusOf(Post("/zarn/Point/add_point",
+                          {{"user_key", key}, {"params", AddParams(1, std::string(70'000, 'k'))}})),
+            -413);
   EXPECT_EQ(Balance(key), 3);
 }
 

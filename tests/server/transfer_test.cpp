@@ -10,9 +10,9 @@ namespace {
 constexpr const char* kIssue = "DataBackUpTypeInheritanceCodeIssuance";
 const std::string kEndPoint = "/zarn/EndPoint/";
 
+// Base64 text as long as that of a save of that many bytes.
 std::string Base64Of(size_t bytes, char fill) {
-  std::string s((bytes + 2) / 3 * 4, fill);
-  return s;
+  return std::string((bytes + 2) / 3 * 4, fill);
 }
 
 class TransferTest : public ServerTest {
@@ -92,7 +92,7 @@ TEST_F(TransferTest, ASaveMovesFromOneUserToAnother) {
 TEST_F(TransferTest, ACodeLastsItsPeriodAndANewCodeReplacesIt) {
   const std::string key = NewUser();
   const std::string first = Issue(key);
-  AddSeconds(29 * 86400);
+  AddSeconds(int64_t{29} * 86400);
   EXPECT_EQ(StatusOf(Receive(key, first)), 201);
   AddSeconds(86400);
   EXPECT_EQ(StatusOf(Receive(key, first)), 401) << "30 days have passed";

@@ -41,6 +41,13 @@ TEST_F(ServerTest, PointLoadAndGameInfoCarryTheirEntries) {
   EXPECT_FALSE(g.body["force_update_info"]["force_update_flg"]);
 }
 
+TEST_F(ServerTest, UserStatesComeFromTheWorld) {
+  const std::string key = NewUser();
+  WriteWorld(std::string(kTestWorld) + "\n[users]\n\"" + key + "\" = 3\n");
+  EXPECT_EQ(Post("/zarn/Point/get_point", {{"user_key", key}}).body["client_user_state"], 3);
+  EXPECT_EQ(Post("/zarn/Point/get_point", {{"user_key", NewUser()}}).body["client_user_state"], 0);
+}
+
 TEST_F(ServerTest, WrongQueryKeysAreRefused) {
   const std::string key = NewUser();
   const struct {
