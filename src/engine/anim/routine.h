@@ -55,6 +55,7 @@ class RoutineHandle {
 };
 
 RoutineHandle StartRoutine(Component* owner, Routine routine);
+RoutineHandle StartRoutine(std::nullptr_t, Routine) = delete;  // a routine needs an owner
 void StopAllRoutines(Component* owner);
 
 // Awaitables

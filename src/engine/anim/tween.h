@@ -67,7 +67,7 @@ struct TweenSpec {
   float duration = 0;
   // Called once when the tween begins; returns the setter for progress 0..1 (already eased).
   std::function<std::function<void(float)>()> begin;
-  Ease ease = Ease::OutQuad;
+  eng::Ease ease = eng::Ease::OutQuad;
   bool easeSet = false;
   TweenSpec&& Ease(eng::Ease e) && {
     ease = e;
@@ -120,6 +120,10 @@ TweenHandle Tween(Trackable* owner, TweenSpec spec);
 // Starts an empty sequence owned by `owner`; what is appended before the next frame plays.
 TweenHandle Sequence(Trackable* owner);
 TweenHandle DelayedCall(Trackable* owner, Seconds delay, std::function<void()> f);
+// Every tween needs an owner.
+TweenHandle Tween(std::nullptr_t, TweenSpec) = delete;
+TweenHandle Sequence(std::nullptr_t) = delete;
+TweenHandle DelayedCall(std::nullptr_t, Seconds, std::function<void()>) = delete;
 // A tween of a plain value through a setter (for fields that no target function covers).
 TweenSpec To(Trackable* target, std::function<float()> get, std::function<void(float)> set,
              float endValue, Seconds duration);

@@ -50,9 +50,9 @@ struct FieldTable {
 
 }  // namespace eng
 
-#include "engine/scene/fields_impl.h"  // MakeField<C>(name, &C::member), ENG_FOR_EACH
+#include "engine/scene/fields_impl.h"  // MakeField<&C::member>(name), ENG_FOR_EACH
 
-#define ENG_FIELD_ENTRY(f) ::eng::MakeField<Self>(#f, &Self::f),
+#define ENG_FIELD_ENTRY(f) ::eng::MakeField<&Self::f>(#f),
 #define ENG_FIELDS(...)                                                                 \
  public:                                                                                \
   static const ::eng::FieldTable& StaticFields() {                                      \
