@@ -31,6 +31,8 @@ def load_rule_modules():
             continue
         spec = importlib.util.spec_from_file_location(f"rules.{path.stem}", path)
         module = importlib.util.module_from_spec(spec)
+        # Registered before it runs, so that dataclasses work in it and its actions pickle.
+        sys.modules[spec.name] = module
         spec.loader.exec_module(module)
         modules.append((path, module))
     return modules
