@@ -29,7 +29,8 @@ ENTRY_CHAPTERS = {"Lv02": {0, 1, 2}, "Lv06a": {0, 1, 2}, "Lv06b": {0, 1, 2},
 ROUTE_CHOICES = {"Lv03": {1: 1, 0: 2}, "Lv04": {1: 1, 0: 2}, "Lv05": {1: 1, 0: 2},
                  "Lv07a": {1: 1, 0: 4}, "Lv07b": {1: 1, 0: 4}}
 PROLOGUE_CELLS = 20
-TUTORIAL_STEPS = list(range(11))
+# Steps 3, 5, 7 and 9 come from the balloons; the scenario raises the others.
+TUTORIAL_STEPS = [0, 1, 2, 4, 6, 8, 10]
 
 POSITIONS = {"left": 1, "center": 2, "right": 3}
 POSITION_X = {1: -340, 2: 0, 3: 320}
@@ -606,7 +607,7 @@ def route_problems(name: str, story: Story) -> list[str]:
         steps = [c["event"]["tutorial"] for c in story.chapters[0]
                  if "tutorial" in c.get("event", {})]
         if steps != TUTORIAL_STEPS:
-            problems.append(f"tutorial.story: chapter 0 must raise the steps 0 to 10 in order, "
+            problems.append(f"tutorial.story: chapter 0 must raise the steps {TUTORIAL_STEPS} in order, "
                             f"raises {steps}")
     return problems
 
