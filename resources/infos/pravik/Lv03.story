@@ -1,0 +1,107 @@
+# Lv.3 ジャージは戦闘服！: ネルコ gets a tracksuit and a training plan. The choice: whom to go with.
+=== 0
+[bg living_day] [music daily]
+[enter ネルコ left ragged troubled]
+ネルコ: はあ……はあ……。階段のぼっただけで、息切れする……
+[enter ヨリン right butler cold]
+ヨリン: 三日食べなかった体では当然です。体力づくりから始めましょう
+ヨリン: 明日から毎朝、河川敷を走ります。そのための服も用意しました
+[se swish]
+: ヨリンが広げたのは、目のさめるようなライム色のジャージだった。
+ネルコ(surprised): うわっ、まぶし！　なにこれ、光ってる！？
+ヨリン: 暗い道でも見失わない色です。逃げても、すぐ見つけられます
+ネルコ(troubled): 逃げる前提なの！？
+ヒロイン: でも、ネルコくんの目の色に合ってるかも。着てみて？
+[exit ネルコ fadeout] [se swish]
+ネルコ: ボスが言うなら！　すぐ着てくる！
+(pause)
+[enter ネルコ center tracksuit grin silhouette-out 0.8] [se sparkle] [fx light on]
+ネルコ: じゃーん！　どう？　強そう？
+ヒロイン: 似合う！　かっこいいよ、ネルコくん
+ネルコ(blush): かっこいい……。俺、一生これで生きてく
+[fx light off] [move ネルコ left]
+ヨリン: 寝間着にしないでくださいね。それは戦闘服です
+ネルコ(grin): 戦闘服！　いい響き！　で、誰と戦うの？
+ヨリン: 自分の怠け心とです
+ネルコ(sleepy): そいつ、強そうだなあ……
+ヒロイン: じゃあ、私も明日の朝、河川敷に行くよ。応援係！
+ネルコ(surprised): ボスも来てくれんの！？
+ヨリン: お嬢様が来てくださるなら、メニューは二つ用意しましょう
+ヨリン: ネルコの自由な走り込みか、私が組んだ特訓か。お嬢様はどちらにつきますか
+ネルコ(grin): ボスは俺と走るよな！　な！
+ヨリン(cold): お嬢様は、指導のできる方を選ばれると思いますが
+ヒロイン: （どうしよう……）
+? 1 ネルコと一緒に走る -> 1
+? 0 ヨリンの特訓を見守る -> 2
+=== 1
+[bg riverbank_evening] [music nelko] [se birds loop]
+: 翌朝。河川敷の風が、少しつめたい。
+[enter ネルコ center tracksuit grin fadein]
+ネルコ: ボス、ボス！　俺とボス、ペアで走ろ！
+ヒロイン: うん、いっしょに行こう。でも、ゆっくりね
+[se steps] [fx sway center]
+ネルコ: いっち、にー！　いっち、にー！　ボス、ついてきてる？
+ヒロイン: はあ、はあ……ネルコくん、速い……！
+ネルコ(surprised): あっ、ごめん！　……じゃあ、ボスの速さで走る
+ネルコ(smile): へへ。ゆっくり走ると、景色がよく見えるんだな
+ヒロイン: 川、きらきらしてるね
+ネルコ(blush): うん。……ボスといると、走るのも楽しい
+-> 3
+=== 2
+[bg riverbank_evening] [music yorin] [se whistle]
+: 翌朝。河川敷に、するどい笛の音が響いた。
+[enter ヨリン right butler normal fadein] [enter ネルコ left tracksuit troubled]
+ヨリン: 坂ダッシュ十本。腕は大きく振る。あごは引く
+ネルコ(tearful): じゅ、十本……！？
+ヒロイン: がんばれー！　ヨリンも、燕尾服で笛ふいてるの、ちょっとかっこいいよ
+ヨリン(blush): ……お嬢様。応援はネルコにお願いします
+[se steps] [fx jump left]
+ネルコ(angry): くっそー！　ヨリンに負けてらんねえ！
+ヨリン(smile): そうです。その顔です。……十本目まで、よく走りましたね
+ネルコ(surprised): ヨリンが……褒めた……！？
+ヨリン(cold): 明日は十五本です
+-> 3
+=== 3
+[bg garden_morning] [music daily] [shade on]
+[enter ネルコ left tracksuit smile] [enter ヨリン right butler normal]
+: 館に戻ると、ジャージは泥だらけ、ネルコくんは満面の笑みだった。
+ネルコ: 俺、明日も走る！　ジャージ着ると、なんか強くなれる気がする
+ヨリン: では、明日は五分早く起きてください
+ネルコ(grin): おう！　戦闘服は、だてじゃないっす！
+[shade off]
+=== 4
+# Lv03_30: the tracksuit as pajamas.
+[bg bedroom_night] [music comical] [se knock]
+: 夜。部屋の扉を、そっとたたく音がした。
+[enter ネルコ center tracksuit sleepy fadein]
+ネルコ: ボスぅ……。ジャージのまま寝たら、ヨリンに怒られた……
+ヒロイン: だって、それ戦闘服なんでしょう？
+ネルコ(troubled): 寝てる間も戦えるかと思って
+[enter ヨリン right butler cold] [move ネルコ left]
+ヨリン: 寝ている間に戦うのは、いびきだけで十分です
+ネルコ(surprised): 俺、いびきかいてんの！？
+ヨリン: 廊下の端まで聞こえます。館の幽霊の噂は、あなたのいびきです
+[fx shake short]
+ネルコ(tearful): 幽霊の正体、俺だったの……！？
+ヒロイン: ふふっ。じゃあ、パジャマを一着、買いに行こうか
+ネルコ(grin): ボスとお買い物！　やった、幽霊やめる！
+ヨリン: 今夜のところは、その戦闘服を洗濯かごへ
+=== 5
+# Lv03_60: the first race.
+[bg riverbank_evening] [music nelko] [se crowd]
+: 週末。河川敷で、町内マラソン大会が開かれた。
+[enter ネルコ center tracksuit grin fadein]
+ネルコ: ボス、見てて！　俺、一番とる！
+[se whistle] [se steps end]
+: よーい、どん。ライム色のジャージが、一直線に飛び出していった。
+(pause 0.8)
+[fx flash-white 1] [se applause]
+: ……そして、ゴールの手前で犬を追いかけて、コースを外れた。
+[face ネルコ troubled]
+ネルコ: ごめんボス……。犬がこっち見てたから、つい
+ヒロイン: 途中まで一位だったよ。すごく速かった
+[enter ヨリン right butler normal] [move ネルコ left]
+ヨリン: 記録は「参加賞」。ですが、走り切ったことは評価します
+ネルコ(tearful): ヨリン……！
+ヨリン(cold): 来年は、犬より前だけ見てください
+ネルコ(grin): おう！　来年は優勝して、ボスにメダルかけてやる！
