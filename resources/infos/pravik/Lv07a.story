@@ -119,9 +119,8 @@
 ヒロイン: ……はい。よろしくお願いします
 ネルコ(surprised): …………え？
 ヒロイン: だから、はい。結婚しよう、ネルコくん
-[fx flash-white 2] [se fanfare] [music nelko]
+[fx flash-white 2] [se fanfare] [music nelko] [fx jump center] [fx vibe]
 ネルコ(tearful): う……うおおおおお！　ボスがいいって言ったあああ！
-[fx jump center] [fx vibe]
 [se steps] [enter ヨリン right butler surprised fadein] [move ネルコ left]
 ヨリン: 何事です、夜中に……
 ネルコ(grin): ヨリン！　俺、ボスと結婚する！
