@@ -2,7 +2,7 @@
 === 0
 [bg living_night + rain] [music tension] [loop rain]
 : 雨の夜。居間の天井から、ぽたり、ぽたりと水が落ちていた。
-[enter ネルコ left apprentice_butler troubled] [enter ヨリン right butler normal]
+[enter ネルコ left tracksuit troubled] [enter ヨリン right butler normal]
 ネルコ: ボス、バケツ三つ目！　屋根、穴だらけじゃね？
 ヨリン: 修理の見積もりが届いています。……お嬢様、座ってお聞きください
 [se paper]
@@ -152,7 +152,7 @@
 === 6
 # Lv07Bb_60: the butler wants to be praised too.
 [bg living_night] [music night]
-[enter ネルコ left apprentice_butler grin] [enter ヨリン right butler normal]
+[enter ネルコ left tracksuit grin] [enter ヨリン right butler normal]
 ネルコ: ボス、見て！　今日、庭の雨どい直した！　褒めて！
 ヒロイン: えらいね、ネルコくん。ありがとう
 ネルコ(blush): へへー！
