@@ -662,12 +662,62 @@ def claims(src: Path) -> list[Path]:
     return [src / PRAVIK / "cast.tsv"]
 
 
+# ---------------------------------------------------------------- the home screen's text tables
+
+MINI_TYPES = ["Lv01", "Lv02", "Lv03", "Lv04", "Lv05", "Lv06A", "Lv06B", "Lv07Aa", "Lv07Ab",
+              "Lv07Ba", "Lv07Bb"]
+BALLOON_COUNTS = {"Serif": 12, "CallOut": 4}
+BALLOON_WIDTH = 16  # characters a balloon holds on one line
+
+
+def text_table_problems(src: Path) -> list[str]:
+    problems = []
+
+    def load(name):
+        path = src / "infos" / f"{name}.json"
+        if not path.exists():
+            problems.append(f"infos/{name}.json: missing")
+            return None
+        return json.loads(path.read_text(encoding="utf-8"))
+
+    balloons = load("HomeBalloon")
+    for t in MINI_TYPES if balloons is not None else []:
+        for kind, least in BALLOON_COUNTS.items():
+            texts = balloons.get(t, {}).get(kind, [])
+            if len(texts) < least:
+                problems.append(f"infos/HomeBalloon.json: {t}.{kind} has {len(texts)} texts, "
+                                f"needs {least}")
+            for i, text in enumerate(texts):
+                if max(len(row) for row in text.split("\n")) > BALLOON_WIDTH:
+                    problems.append(f"infos/HomeBalloon.json: {t}.{kind}[{i}] is too long")
+    level_up = load("LevelUp")
+    for t in MINI_TYPES if level_up is not None else []:
+        if not level_up.get(t, {}).get("Name") or not level_up.get(t, {}).get("MiniChara"):
+            problems.append(f"infos/LevelUp.json: {t} needs a Name and a MiniChara")
+    comments = load("ExpTankComments")
+    if comments is not None:
+        keys = [k for k in comments if k != "0.5_max"]
+        if not keys or float(keys[0]) != 0 or [float(k) for k in keys] != sorted(
+                float(k) for k in keys):
+            problems.append("infos/ExpTankComments.json: thresholds must rise from 0")
+        for k, entries in comments.items():
+            for i, e in enumerate(entries):
+                if not e.get("comments") or not isinstance(e.get("face_id"), int):
+                    problems.append(f"infos/ExpTankComments.json: {k}[{i}] needs comments "
+                                    f"and a face_id")
+    tips = load("Tips")
+    if tips is not None and (len(tips) < 10 or not all(t.get("title") and t.get("description")
+                                                       for t in tips)):
+        problems.append("infos/Tips.json: at least 10 tips, each with a title and description")
+    return problems
+
+
 def check(src: Path, out: Path) -> list[str]:
     d = src / PRAVIK
     if not d.is_dir():
         return []
     tables = load_tables(src)
-    problems = []
+    problems = text_table_problems(src)
     present = {p.stem for p in d.glob("*.story")}
     for missing in sorted(set(STORY_FILES) - present):
         problems.append(f"{PRAVIK}/{missing}.story: missing")
