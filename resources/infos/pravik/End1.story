@@ -50,9 +50,9 @@
 ミカド: 式の花は、すべて御門家から贈ろう。……末長くお幸せに、ヒロイン嬢
 [exit ミカド silhouette-fadeout 1.0]
 ヒロイン: ミカドくん……ありがとう
-[clear]
-(pause 0.6)
-[still cg_end1 fadein 1.0] [music end1] [se applause]
+[clear] [fade to-black 1.0]
+(pause 1.2)
+[still cg_end1] [music end1] [se applause] [fade from-black 1.2]
 : 次の春。バラのチャペルで、ささやかな式を挙げた。
 ネルコ: ボス、じゃなかった。……奥さん！　なんか照れる！
 ヒロイン: 私も。これからは、ふたりで育っていこうね

@@ -31,9 +31,9 @@
 ヨリン: 確保しました
 [fx jump center]
 ネルコ(tearful): ぎゃーっ！
-[clear] [bg white 0.6] [se splash] [fx flash-white 2]
+[clear] [se splash] [fade to-white 0.8]
 (pause 1.2)
-[still cg_lv2 fadein 0.8] [music nelko] [se pop]
+[still cg_lv2] [music nelko] [se pop] [fade from-white 0.8]
 : 三十分後。湯気の向こうで、ネルコくんが頭をぶるぶると振っていた。
 ヨリン: ……私の燕尾服にまで、しぶきが飛んでいるのですが
 ネルコ: だって、ぶるぶるしないと乾かないじゃん！
