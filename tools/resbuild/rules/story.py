@@ -9,6 +9,8 @@ from __future__ import annotations
 import json
 import math
 import re
+import shutil
+import subprocess
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -712,6 +714,76 @@ def text_table_problems(src: Path) -> list[str]:
     return problems
 
 
+# The text fonts: M PLUS first, Noto Sans CJK for the glyphs it lacks.
+FONTS = ["M PLUS 2", "Noto Sans CJK JP"]
+
+
+def font_coverage() -> tuple[set[int], list[str]]:
+    covered: set[int] = set()
+    problems = []
+    if not shutil.which("fc-match"):
+        return covered, ["fc-match is missing: cannot check the glyphs"]
+    for family in FONTS:
+        found = subprocess.run(["fc-match", "-f", "%{family}|%{file}", family],
+                               capture_output=True, text=True).stdout
+        if not found.startswith(family):
+            problems.append(f"font '{family}' is not installed")
+            continue
+        query = subprocess.run(["fc-query", "-f", "%{family}|%{charset}\n",
+                                found.split("|", 1)[1]], capture_output=True, text=True).stdout
+        for line in query.splitlines():
+            if line.split("|")[0].split(",")[0] != family:
+                continue
+            for span in line.split("|", 1)[1].split():
+                lo, _, hi = span.partition("-")
+                covered.update(range(int(lo, 16), int(hi or lo, 16) + 1))
+    return covered, problems
+
+
+def glyph_problems(texts: list[tuple[str, str]]) -> list[str]:
+    """texts: (where, text) pairs; reports each missing glyph once, at its first place."""
+    covered, problems = font_coverage()
+    if problems:
+        return problems
+    seen = set()
+    for where, text in texts:
+        for ch in text:
+            if ch not in seen and ch != "\n" and ord(ch) not in covered:
+                seen.add(ch)
+                problems.append(f"{where}: no font has the glyph '{ch}' (U+{ord(ch):04X})")
+    return problems
+
+
+def all_texts(src: Path, stories: dict[str, Story]) -> list[tuple[str, str]]:
+    texts = []
+    for name, story in stories.items():
+        for c, cells in enumerate(story.chapters):
+            for i, cell in enumerate(cells):
+                where = f"{name}.story:{story.lines[c][i]}"
+                texts.append((where, cell.get("text", "")))
+                texts += [(where, e["title"]) for e in cell.get("choice", [])]
+    for table in ("conf_display_name",):
+        texts += [(f"{table}.tsv:{n}", cols[1]) for n, cols in
+                  read_tsv(src / PRAVIK / f"{table}.tsv")]
+
+    def strings(value):
+        if isinstance(value, str):
+            yield value
+        elif isinstance(value, dict):
+            for v in value.values():
+                yield from strings(v)
+        elif isinstance(value, list):
+            for v in value:
+                yield from strings(v)
+
+    for name in ("HomeBalloon", "ExpTankComments", "Tips", "LevelUp", "Collection"):
+        path = src / "infos" / f"{name}.json"
+        if path.exists():
+            texts += [(f"infos/{name}.json", t) for t in
+                      strings(json.loads(path.read_text(encoding="utf-8")))]
+    return texts
+
+
 def check(src: Path, out: Path) -> list[str]:
     d = src / PRAVIK
     if not d.is_dir():
@@ -724,9 +796,10 @@ def check(src: Path, out: Path) -> list[str]:
     patterns_file = out / PRAVIK / "conf_character.json"
     patterns = json.loads(patterns_file.read_text(encoding="utf-8")) \
         if patterns_file.exists() else None
+    stories = {}
     for path in sorted(d.glob("*.story")):
-        story = Parser(path, tables).parse()
+        story = stories[path.stem] = Parser(path, tables).parse()
         problems += story_problems(path.stem, story)
         if patterns is not None:
             problems += pattern_problems(path.stem, story, patterns)
-    return problems
+    return problems + glyph_problems(all_texts(src, stories))
