@@ -248,3 +248,31 @@ def all_texts(src: Path, stories: dict[str, Story]) -> list[tuple[str, str]]:
             texts += [(f"infos/{name}.json", t) for t in
                       strings(json.loads(path.read_text(encoding="utf-8")))]
     return texts
+
+
+# ---------------------------------------------------------------- pictures and sounds the tables name
+
+OVERLAY_KEYS_FROM = 51  # keys of conf_bg_img from here on are overlay layers, not backgrounds
+ASSET_SUFFIXES = (".png", ".jpg", ".ogg", ".wav", ".mp3")
+
+
+def asset_problems(src: Path, out: Path) -> list[str]:
+    """Every picture and sound a table names must be built. A folder is checked once the build
+    makes it at all, so the scripts can be written before the art and music exist."""
+    d = src / PRAVIK
+    wanted: list[tuple[str, str, str]] = []  # (where, folder, file stem)
+    for n, cols in read_tsv(d / "conf_bg_img.tsv"):
+        folder = "Sprites/Story/Filter" if int(cols[0]) >= OVERLAY_KEYS_FROM \
+            else "Sprites/Story/Background"
+        wanted.append((f"conf_bg_img.tsv:{n}", folder, Path(cols[1]).stem))
+    for table in ("conf_bgm", "conf_se"):
+        wanted += [(f"{table}.tsv:{n}", "Sounds", Path(cols[1]).stem)
+                   for n, cols in read_tsv(d / f"{table}.tsv")]
+    wanted += [(f"cast.tsv:{n}", "Sprites/Story/Still", cols[1])
+               for n, cols in read_tsv(d / "cast.tsv") if cols[0] == "still"]
+    problems = []
+    for where, folder, stem in wanted:
+        base = out / folder
+        if base.is_dir() and not any((base / (stem + s)).exists() for s in ASSET_SUFFIXES):
+            problems.append(f"{where}: {folder}/{stem} is not built")
+    return problems

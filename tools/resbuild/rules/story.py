@@ -11,8 +11,8 @@ from pathlib import Path
 
 from rule import Rule
 from rules._screenplay import PRAVIK, Parser, ScriptError, load_tables, table_json
-from rules._story_checks import (all_texts, glyph_problems, pattern_problems, story_problems,
-                                 text_table_problems)
+from rules._story_checks import (all_texts, asset_problems, glyph_problems, pattern_problems,
+                                 story_problems, text_table_problems)
 
 TABLES = ["conf_display_name", "conf_bg_img", "conf_bgm", "conf_se"]
 STORY_FILES = ["Prologue", "Lv01", "tutorial", "Lv02", "Lv03", "Lv04", "Lv05", "Lv06a", "Lv06b",
@@ -61,7 +61,7 @@ def check(src: Path, out: Path) -> list[str]:
     if not d.is_dir():
         return [f"{PRAVIK}: the story folder is missing"]
     tables = load_tables(src)
-    problems = text_table_problems(src)
+    problems = text_table_problems(src) + asset_problems(src, out)
     present = {p.stem for p in d.glob("*.story")}
     for missing in sorted(set(STORY_FILES) - present):
         problems.append(f"{PRAVIK}/{missing}.story: missing")
