@@ -12,9 +12,6 @@
 
 namespace eng {
 
-// Creates an empty object under `parent`, or as a root of the active scene.
-Object* CreateObject(std::string name, Object* parent = nullptr);
-
 template <class T>
 class Singleton {
  public:

@@ -243,7 +243,7 @@ Zone BuildZone(const MyTimeZone& record, const std::vector<MyAdjustmentRule>& da
   z.daylightName = record._daylightName;
   z.baseOffsetSeconds = record._baseUtcOffsetHours * 3600 + record._baseUtcOffsetMinutes * 60 +
                         record._baseUtcOffsetSeconds;
-  const size_t n = std::min({dates.size(), deltas.size(), ends.size(), starts.size()});
+  const size_t n = std::min(std::min(dates.size(), deltas.size()), std::min(ends.size(), starts.size()));
   for (size_t i = 0; i < n; ++i) {
     const MyTimeSpan& d = deltas[i];
     double delta = (((d.Days * 24.0 + d.Hours) * 60.0 + d.Minutes) * 60.0 + d.Seconds) +
