@@ -2,4 +2,6 @@
 
 #include "engine/core/engine.h"
 
-StorageHooks& StorageHooks::Get() { return eng::Engine::Current().Global<StorageHooks>(); }
+StorageHooks& StorageHooks::Get() {
+  return eng::Engine::Current().Global<StorageHooks>();
+}

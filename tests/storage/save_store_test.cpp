@@ -53,9 +53,9 @@ TEST_F(SaveStoreTest, TypedReadsOfOddTexts) {
     std::string text;
     int asInt;
     bool asBool;  // with default false
-  } cases[] = {{"abc", 0, false},  {"True", 0, true},   {"TRUE", 0, true},
-               {"  true ", 0, true}, {"False", 0, false}, {"yes", 0, false},
-               {" 42 ", 42, false}, {"99999999999", 0, false}};
+  } cases[] = {{"abc", 0, false},    {"True", 0, true},        {"TRUE", 0, true},
+               {"  true ", 0, true}, {"False", 0, false},      {"yes", 0, false},
+               {" 42 ", 42, false},  {"99999999999", 0, false}};
   for (auto& c : cases) {
     save.SetString(File::common, "k", c.text);
     EXPECT_EQ(save.GetInt(File::common, "k", 5), c.asInt) << c.text;
@@ -126,7 +126,8 @@ TEST_F(SaveStoreTest, ADamagedFileIsKeptAsideAndItsCopyLoaded) {
     save.SetInt(File::player, "Exp", 8).Save();  // the copy holds 7
   }
   const std::string good = Read(SaveFile("player"));
-  for (std::string damaged : {std::string(), good.substr(0, good.size() / 2), std::string("\x01\x02garbage")}) {
+  for (std::string damaged :
+       {std::string(), good.substr(0, good.size() / 2), std::string("\x01\x02garbage")}) {
     Write(SaveFile("player"), damaged);
     Restart();
     EXPECT_EQ(SaveManager::Instance().GetInt(File::player, "Exp", 0), 7);

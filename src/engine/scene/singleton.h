@@ -25,7 +25,9 @@ class Singleton {
     return *created;
   }
   static bool Exists() { return Engine::Exists() && Engine::Current().Global<Slot>().ref; }
-  static T* Find() { return Engine::Exists() ? Engine::Current().Global<Slot>().ref.get() : nullptr; }
+  static T* Find() {
+    return Engine::Exists() ? Engine::Current().Global<Slot>().ref.get() : nullptr;
+  }
 
  private:
   struct Slot {

@@ -16,7 +16,9 @@ namespace {
 struct ServerPlace {
   std::string domain, remotePath;
 };
-ServerPlace& Place() { return eng::Engine::Current().Global<ServerPlace>(); }
+ServerPlace& Place() {
+  return eng::Engine::Current().Global<ServerPlace>();
+}
 
 // The last path part of an address, without query or fragment; empty when it is no plain name.
 std::string LastComponent(const std::string& url) {
@@ -55,13 +57,19 @@ void CacheFileManager::Awake() {
 std::string CacheFileManager::GetCacheFilePath() {
   return eng::Engine::Current().platform().folders.cache.string();
 }
-const std::string& CacheFileManager::DownloadDomain() { return Place().domain; }
-const std::string& CacheFileManager::RemotePath() { return Place().remotePath; }
+const std::string& CacheFileManager::DownloadDomain() {
+  return Place().domain;
+}
+const std::string& CacheFileManager::RemotePath() {
+  return Place().remotePath;
+}
 void CacheFileManager::SetServer(std::string url, std::string dirPath) {
   Place() = {std::move(url), std::move(dirPath)};
 }
 
-int CacheFileManager::Count() const { return static_cast<int>(_cacheFileList.Count()); }
+int CacheFileManager::Count() const {
+  return static_cast<int>(_cacheFileList.Count());
+}
 
 const eng::JsonValue& CacheFileManager::Entry(int cacheFileNO) const {
   return _cacheFileList[std::to_string(cacheFileNO)];
@@ -129,7 +137,9 @@ bool CacheFileManager::AllDelete() const {
   return true;
 }
 
-void CacheFileManager::StartAllClear() { eng::StartRoutine(this, AllClear()); }
+void CacheFileManager::StartAllClear() {
+  eng::StartRoutine(this, AllClear());
+}
 
 eng::Routine CacheFileManager::AllClear() {
   AllDelete();

@@ -41,7 +41,8 @@ std::vector<fs::path> SafeUnzip(const fs::path& archive, const fs::path& into, s
     }
     std::string name = st.name;
     if (!name.empty() && name.back() == '/') continue;  // a folder
-    if (!IsSafeRelativePath(name)) error = "entry outside the folder: " + name;
+    if (!IsSafeRelativePath(name))
+      error = "entry outside the folder: " + name;
     else if (st.size > limits.maxEntryBytes || (total += st.size) > limits.maxTotalBytes)
       error = "archive too large";
     else if (static_cast<int>(entries.size()) >= limits.maxEntries)

@@ -111,8 +111,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
         t.fraction = frac / std::pow(10.0, static_cast<double>(digits.size()));
       }
     }
-    if (t.hour > 23 || t.minute > 59 || t.second > 59 || t.hour < 0 || t.minute < 0 ||
-        t.second < 0)
+    if (t.hour > 23 || t.minute > 59 || t.second > 59 || t.hour < 0 || t.minute < 0 || t.second < 0)
       return std::nullopt;
   }
   return t;

@@ -12,9 +12,15 @@ using File = SaveKey::SaveFileName;
 constexpr int kJapanOffsetSeconds = 9 * 3600;
 constexpr std::string_view kFallbackDateTime = "2018-01-01 00:00:00";
 
-eng::Preferences& Prefs() { return *eng::Engine::Current().platform().preferences; }
-std::string PrefKey(SaveKey::PlayerPrefs k) { return SaveKey::GetSaveKey(k); }
-std::string ClockKey() { return SaveKey::GetSaveKey(SaveKey::Common::datetime); }
+eng::Preferences& Prefs() {
+  return *eng::Engine::Current().platform().preferences;
+}
+std::string PrefKey(SaveKey::PlayerPrefs k) {
+  return SaveKey::GetSaveKey(k);
+}
+std::string ClockKey() {
+  return SaveKey::GetSaveKey(SaveKey::Common::datetime);
+}
 
 bool Receiving() {
   auto& hooks = StorageHooks::Get();
@@ -28,7 +34,9 @@ T RuleRecord(SaveKey::Common key, int i) {
 }
 }  // namespace
 
-DateTimeServer& DateTimeServer::Instance() { return eng::Singleton<DateTimeServer>::Instance(true); }
+DateTimeServer& DateTimeServer::Instance() {
+  return eng::Singleton<DateTimeServer>::Instance(true);
+}
 
 std::string DateTimeServer::GetNowTimeStr() {
   if (IsDebugDateChange())
@@ -44,7 +52,9 @@ DateTime DateTimeServer::GetNowTime() {
   return t ? *t : *DateTime::Parse(kDefaultClock);
 }
 
-std::string DateTimeServer::GetNowDay() { return GetNowTime().DayText("-"); }
+std::string DateTimeServer::GetNowDay() {
+  return GetNowTime().DayText("-");
+}
 
 DateTime DateTimeServer::GetDateTime(std::optional<std::string_view> datetime) {
   if (!datetime) {
@@ -61,7 +71,8 @@ void DateTimeServer::ApplyZarnServerTime(std::string_view japanDatetime) {
   auto japan = DateTime::Parse(japanDatetime);
   if (!japan) {
     // A time that does not read leaves the clock alone rather than sending it back to 2018.
-    eng::LogWarning(std::string(japanDatetime) + "をDateTime型に変換できませんでした。不正な引数です");
+    eng::LogWarning(std::string(japanDatetime) +
+                    "をDateTime型に変換できませんでした。不正な引数です");
     return;
   }
   const std::string local = ConvertJapanTimeToTimeZoneTime(*japan).ToText();
@@ -110,7 +121,9 @@ bool DateTimeServer::IsBetweenCurrentTime(const DateTime& from, const DateTime& 
   return from <= now && now <= to;
 }
 
-std::string DateTimeServer::TemporaryStamp() { return GetNowTime().ToText("", "_", ""); }
+std::string DateTimeServer::TemporaryStamp() {
+  return GetNowTime().ToText("", "_", "");
+}
 
 const Zone& DateTimeServer::GetTimeZone() {
   auto& save = SaveManager::Instance();
@@ -178,7 +191,8 @@ eng::Routine DateTimeServer::FetchServerTime(std::function<void()> action) {
   std::optional<eng::JsonValue> json;
   if (response.ok()) json = eng::JsonValue::Parse(response.body);
   // Without a readable "datetime" the answer counts as a failed request.
-  if (!json || !(*json)["datetime"].IsString() || !DateTime::Parse((*json)["datetime"].ToString())) {
+  if (!json || !(*json)["datetime"].IsString() ||
+      !DateTime::Parse((*json)["datetime"].ToString())) {
     eng::LogWarning("サーバー時間の取得に失敗しました: " + response.error);
     if (hooks.showRequestError) hooks.showRequestError(-2);
     co_return;

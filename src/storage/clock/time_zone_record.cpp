@@ -97,14 +97,19 @@ eng::JsonValue MyTimeZone::WriteJson() const {
 
 void MyTimeZone::ReadJson(const eng::JsonValue& j) {
   if (j.Has("_id")) _id = j["_id"].ToString();
-  if (j.Has("_baseUtcOffsetHours")) _baseUtcOffsetHours = static_cast<int>(j["_baseUtcOffsetHours"].ToInt());
-  if (j.Has("_baseUtcOffsetMinutes")) _baseUtcOffsetMinutes = static_cast<int>(j["_baseUtcOffsetMinutes"].ToInt());
-  if (j.Has("_baseUtcOffsetSeconds")) _baseUtcOffsetSeconds = static_cast<int>(j["_baseUtcOffsetSeconds"].ToInt());
+  if (j.Has("_baseUtcOffsetHours"))
+    _baseUtcOffsetHours = static_cast<int>(j["_baseUtcOffsetHours"].ToInt());
+  if (j.Has("_baseUtcOffsetMinutes"))
+    _baseUtcOffsetMinutes = static_cast<int>(j["_baseUtcOffsetMinutes"].ToInt());
+  if (j.Has("_baseUtcOffsetSeconds"))
+    _baseUtcOffsetSeconds = static_cast<int>(j["_baseUtcOffsetSeconds"].ToInt());
   if (j.Has("_displayName")) _displayName = j["_displayName"].ToString();
   if (j.Has("_standardName")) _standardName = j["_standardName"].ToString();
   if (j.Has("_daylightName")) _daylightName = j["_daylightName"].ToString();
-  if (j.Has("_adjustmentRuleCount")) _adjustmentRuleCount = static_cast<int>(j["_adjustmentRuleCount"].ToInt());
-  if (j.Has("_supportsDaylightSavingTime")) _supportsDaylightSavingTime = j["_supportsDaylightSavingTime"].ToBool();
+  if (j.Has("_adjustmentRuleCount"))
+    _adjustmentRuleCount = static_cast<int>(j["_adjustmentRuleCount"].ToInt());
+  if (j.Has("_supportsDaylightSavingTime"))
+    _supportsDaylightSavingTime = j["_supportsDaylightSavingTime"].ToBool();
   if (j.Has("isInitialized")) isInitialized = j["isInitialized"].ToBool();
 }
 
@@ -178,8 +183,8 @@ DateTime Zone::FromUtc(const DateTime& utc) const {
     if (day < r.dateStart || day > r.dateEnd) continue;
     const DateTime start = r.start.In(standard.year);
     const DateTime end = r.end.In(standard.year).AddSeconds(-r.deltaSeconds);  // to standard time
-    const bool inForce = start < end ? (standard >= start && standard < end)
-                                     : (standard >= start || standard < end);
+    const bool inForce =
+        start < end ? (standard >= start && standard < end) : (standard >= start || standard < end);
     return inForce ? standard.AddSeconds(r.deltaSeconds) : standard;
   }
   return standard;
@@ -216,8 +221,9 @@ ZoneCapture CaptureDeviceZone() {
       const int savings = d->getDSTSavings();
       MyAdjustmentRule dates;
       dates.DateStart = DateTime{std::max(1, static_cast<int>(d->getStartYear())), 1, 1}.ToText();
-      int endYear = d->getEndYear() == icu::AnnualTimeZoneRule::MAX_YEAR ? 9999
-                                                                        : static_cast<int>(d->getEndYear());
+      int endYear = d->getEndYear() == icu::AnnualTimeZoneRule::MAX_YEAR
+                        ? 9999
+                        : static_cast<int>(d->getEndYear());
       dates.DateEnd = DateTime{std::min(9999, endYear), 12, 31}.ToText();
       MyTimeSpan delta{0, savings / 3600000, 0, savings / 60000 % 60, savings / 1000 % 60};
       const icu::DateTimeRule* startRule = d->getRule();
@@ -243,7 +249,8 @@ Zone BuildZone(const MyTimeZone& record, const std::vector<MyAdjustmentRule>& da
   z.daylightName = record._daylightName;
   z.baseOffsetSeconds = record._baseUtcOffsetHours * 3600 + record._baseUtcOffsetMinutes * 60 +
                         record._baseUtcOffsetSeconds;
-  const size_t n = std::min(std::min(dates.size(), deltas.size()), std::min(ends.size(), starts.size()));
+  const size_t n =
+      std::min(std::min(dates.size(), deltas.size()), std::min(ends.size(), starts.size()));
   for (size_t i = 0; i < n; ++i) {
     const MyTimeSpan& d = deltas[i];
     double delta = (((d.Days * 24.0 + d.Hours) * 60.0 + d.Minutes) * 60.0 + d.Seconds) +
@@ -254,7 +261,7 @@ Zone BuildZone(const MyTimeZone& record, const std::vector<MyAdjustmentRule>& da
         !ValidTransition(starts[i]) || !ValidTransition(ends[i]))
       continue;
     auto transition = [](const MyTransitionTime& t) {
-      return Transition{t.IsFixedDateRule, t.Month, t.Day, t.Week, t.DayOfWeek,
+      return Transition{t.IsFixedDateRule,        t.Month, t.Day, t.Week, t.DayOfWeek,
                         SecondsOfDay(t.TimeOfDay)};
     };
     z.rules.push_back({DateTime{from->year, from->month, from->day},

@@ -7,7 +7,9 @@
 // The serialised form: {"type":"list","items":[...]} or
 // {"type":"dict","items":[[key,{"s"|"i"|"b": value}], ...]}, as UTF-8 JSON under Base64.
 namespace {
-eng::Preferences& Prefs() { return *eng::Engine::Current().platform().preferences; }
+eng::Preferences& Prefs() {
+  return *eng::Engine::Current().platform().preferences;
+}
 
 eng::JsonValue Tagged(const PlayerPrefsUtility::Value& v) {
   eng::JsonValue o = eng::JsonValue::Object();
@@ -48,7 +50,8 @@ std::string PlayerPrefsUtility::Serialize(const Dict& dict) {
   return base64::Encode(doc.Dump());
 }
 
-std::optional<PlayerPrefsUtility::List> PlayerPrefsUtility::DeserializeList(const std::string& text) {
+std::optional<PlayerPrefsUtility::List> PlayerPrefsUtility::DeserializeList(
+    const std::string& text) {
   auto json = Open(text, "list");
   if (!json) return std::nullopt;
   List out;
@@ -59,7 +62,8 @@ std::optional<PlayerPrefsUtility::List> PlayerPrefsUtility::DeserializeList(cons
   return out;
 }
 
-std::optional<PlayerPrefsUtility::Dict> PlayerPrefsUtility::DeserializeDict(const std::string& text) {
+std::optional<PlayerPrefsUtility::Dict> PlayerPrefsUtility::DeserializeDict(
+    const std::string& text) {
   auto json = Open(text, "dict");
   if (!json) return std::nullopt;
   Dict out;

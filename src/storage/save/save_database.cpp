@@ -89,8 +89,8 @@ bool SaveDataBase::Load() {
   fs::path aside = file;
   aside += ".damaged";
   fs::rename(file, aside, ec);
-  eng::LogError("セーブファイルを読めません: " + file.string() + " を " + aside.filename().string() +
-                " に退避しました");
+  eng::LogError("セーブファイルを読めません: " + file.string() + " を " +
+                aside.filename().string() + " に退避しました");
   fs::path backup = file;
   backup += ".bk";
   if (auto bytes = ReadFile(backup)) {

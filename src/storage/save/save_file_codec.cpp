@@ -12,7 +12,9 @@ namespace {
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr size_t kMaxInflated = 16u << 20;
 
-bool HasKeysWord(std::string_view text) { return text.find("\"keys\"") != std::string_view::npos; }
+bool HasKeysWord(std::string_view text) {
+  return text.find("\"keys\"") != std::string_view::npos;
+}
 
 std::optional<SaveTable> ParseObject(std::string_view text) {
   while (!text.empty() && text.back() == '\0') text.remove_suffix(1);  // zero padding

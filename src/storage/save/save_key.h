@@ -11,7 +11,14 @@
 
 class SaveKey {
  public:
-  enum class SaveFileName { common = 0, player = 1, story = 2, collection = 3, quest = 4, _dammy = 5 };
+  enum class SaveFileName {
+    common = 0,
+    player = 1,
+    story = 2,
+    collection = 3,
+    quest = 4,
+    _dammy = 5
+  };
   static constexpr int kSaveFileCount = 6;
 
   enum class Common {

@@ -68,7 +68,9 @@ std::string_view Trim(std::string_view s) {
 }
 }  // namespace
 
-std::string FromInt(long long v) { return std::to_string(v); }
+std::string FromInt(long long v) {
+  return std::to_string(v);
+}
 
 std::string FromFloat(float v) {
   if (std::isnan(v)) return "NaN";
@@ -81,7 +83,9 @@ std::string FromFloat(float v) {
   return s;
 }
 
-std::string FromBool(bool v) { return v ? "True" : "False"; }
+std::string FromBool(bool v) {
+  return v ? "True" : "False";
+}
 
 int ToInt(std::string_view text) {
   text = Trim(text);
