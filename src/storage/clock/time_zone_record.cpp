@@ -220,7 +220,9 @@ ZoneCapture CaptureDeviceZone() {
     if (U_SUCCESS(status) && s && d) {
       const int savings = d->getDSTSavings();
       MyAdjustmentRule dates;
-      dates.DateStart = DateTime{std::max(1, static_cast<int>(d->getStartYear())), 1, 1}.ToText();
+      // The rules near today stand for every year: the clock only ever converts times near today,
+      // and the platform dates them from the year in which they were looked up.
+      dates.DateStart = DateTime{1, 1, 1}.ToText();
       int endYear = d->getEndYear() == icu::AnnualTimeZoneRule::MAX_YEAR
                         ? 9999
                         : static_cast<int>(d->getEndYear());
