@@ -144,12 +144,12 @@ TEST_F(SaveStoreTest, AFailedWriteKeepsTheOldFileAndTheValue) {
   save.SetString(File::player, "Name", "old").Save();
   const std::string before = Read(SaveFile("player"));
   signal(SIGXFSZ, SIG_IGN);
-  rlimit old{}, tiny{16, 16};
+  rlimit old{};
   getrlimit(RLIMIT_FSIZE, &old);
+  rlimit tiny{16, old.rlim_max};  // the soft limit only, so that it can be lifted again
   setrlimit(RLIMIT_FSIZE, &tiny);  // as a full disk would
   save.SetString(File::player, "Name", std::string(200, 'x'));
   const bool ok = save.Save(File::player);
-  tiny.rlim_max = old.rlim_max;
   setrlimit(RLIMIT_FSIZE, &old);
   EXPECT_FALSE(ok);
   EXPECT_EQ(Read(SaveFile("player")), before);

@@ -260,7 +260,12 @@ bool SaveManager::Zip() {
       return false;
     }
   }
-  return zip_close(z) == 0;
+  if (zip_close(z) != 0) {
+    eng::LogError(std::string("zipを書けません: ") + zip_strerror(z));
+    zip_discard(z);
+    return false;
+  }
+  return true;
 }
 
 bool SaveManager::Unzip() {
