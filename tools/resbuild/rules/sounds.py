@@ -151,12 +151,20 @@ def fold(wav: Path, loop_samples: int, crossfade: float, out: Path, tmp: Path) -
     _run("sox", "-m", "-v", "1", head, "-v", "1", tail, *FLOAT, out, "trim", "0", f"{loop_samples}s")
 
 
-def level(wav: Path, rms_db: float, peak_db: float, out: Path) -> None:
-    """Brings wav to rms_db, or as near as the peak ceiling allows, at 16 bits."""
+def level(wav: Path, rms_db: float, peak_db: float, out: Path, limit: bool = False) -> None:
+    """Brings wav to rms_db, or as near as the peak ceiling allows, at 16 bits. With limit, the
+    few transients (drum hits) that stand above the ceiling at that level are held down first,
+    so that a peaky piece is not left quieter than the rest."""
     s = stats(wav)
     if s["peak"] < -120:
         raise RuntimeError("the sound is silent")
-    gain = min(rms_db - s["rms"], peak_db - s["peak"])
+    gain = rms_db - s["rms"]
+    if limit and s["peak"] + gain > peak_db:
+        limited = wav.with_name(wav.stem + "-limited.wav")
+        _run("sox", wav, *FLOAT, limited, "gain", f"{gain:.2f}",
+             "compand", "0.001,0.08", f"{peak_db - 6},{peak_db - 6},0,{peak_db - 2}", "0", "-90")
+        wav, s, gain = limited, stats(limited), 0.0
+    gain = min(gain, peak_db - s["peak"])
     _run("sox", wav, "-b", "16", out, "gain", f"{gain:.2f}", "dither")
 
 
@@ -180,7 +188,7 @@ def _music(rule: Rule) -> None:
         comp = tmp / "comp.wav"
         _run("sox", raw, *FLOAT, comp, "compand", "0.02,0.25", "6:-40,-40,-14,-10,0,-6", "0", "-90", "0.02")
         fold(comp, loop_samples, 0.0, looped, tmp)
-        level(looped, MUSIC_RMS_DB, PEAK_CEILING_DB, final)
+        level(looped, MUSIC_RMS_DB, PEAK_CEILING_DB, final, limit=True)
         encode(final, ogg, loop_samples)
 
 
@@ -217,7 +225,7 @@ def _effect(rule: Rule) -> None:
         layers = []
         for i, (start, chain) in enumerate(recipe["layers"]):
             layer = tmp / f"layer{i}.wav"
-            _run("sox", "-n", "-r", RATE, "-c", "1", *FLOAT, layer, *chain, "pad", f"{start}")
+            _run("sox", "-R", "-n", "-r", RATE, "-c", "1", *FLOAT, layer, *chain, "pad", f"{start}")
             layers.append(layer)
         mixed = tmp / "mix.wav"
         inputs = [a for layer in layers for a in ("-v", "1", layer)]
