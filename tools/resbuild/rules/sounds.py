@@ -57,7 +57,8 @@ def sound_font() -> Path:
 def _run(*cmd) -> str:
     p = subprocess.run([str(c) for c in cmd], capture_output=True, text=True)
     if p.returncode != 0:
-        raise RuntimeError(f"{Path(str(cmd[0])).name} failed: {(p.stderr or p.stdout).strip()[-400:]}")
+        said = (p.stderr or p.stdout).strip()[-400:]
+        raise RuntimeError(f"{Path(str(cmd[0])).name} failed: {said}")
     return p.stdout + p.stderr
 
 
@@ -148,7 +149,8 @@ def fold(wav: Path, loop_samples: int, crossfade: float, out: Path, tmp: Path) -
          *(["trim", "0", f"{crossfade}"] if crossfade > 0 else []), *tail_fx)
     if stats(tail)["length"] * RATE > loop_samples:
         raise RuntimeError("the tail is longer than the loop")
-    _run("sox", "-m", "-v", "1", head, "-v", "1", tail, *FLOAT, out, "trim", "0", f"{loop_samples}s")
+    _run("sox", "-m", "-v", "1", head, "-v", "1", tail, *FLOAT, out,
+         "trim", "0", f"{loop_samples}s")
 
 
 def level(wav: Path, rms_db: float, peak_db: float, out: Path, limit: bool = False) -> None:
@@ -186,7 +188,8 @@ def _music(rule: Rule) -> None:
         # a gentle compressor evens out the odd loud chord so that levelling is set by the body
         # of the piece, not by its highest peak
         comp = tmp / "comp.wav"
-        _run("sox", raw, *FLOAT, comp, "compand", "0.02,0.25", "6:-40,-40,-14,-10,0,-6", "0", "-90", "0.02")
+        _run("sox", raw, *FLOAT, comp,
+             "compand", "0.02,0.25", "6:-40,-40,-14,-10,0,-6", "0", "-90", "0.02")
         fold(comp, loop_samples, 0.0, looped, tmp)
         level(looped, MUSIC_RMS_DB, PEAK_CEILING_DB, final, limit=True)
         encode(final, ogg, loop_samples)
@@ -274,8 +277,11 @@ def _table_names(src: Path, table: str) -> list[str]:
 
 def check(src: Path, out: Path) -> list[str]:
     problems = []
+    # what the game and the scenario tables name, and whatever the sources make besides
     music = set(GAME_MUSIC) | set(_table_names(src, "conf_bgm"))
+    music |= {p.stem for p in _sources(src, ".abc")}
     effects = set(GAME_EFFECTS) | set(_table_names(src, "conf_se"))
+    effects |= {p.stem for p in _sources(src, ".sfx")}
     loops = {p.stem for p in _sources(src, ".sfx") if parse_recipe(p.read_text())["loop"]}
     for name in sorted(music | effects):
         ogg = out / "Sounds" / f"{name}.ogg"
@@ -284,7 +290,8 @@ def check(src: Path, out: Path) -> list[str]:
             continue
         s = stats(ogg)
         if s.get("peak", 0.0) >= CHECK_PEAK_DB:
-            problems.append(f"Sounds/{name}.ogg: peak {s['peak']:.1f} dBFS, not below {CHECK_PEAK_DB}")
+            problems.append(
+                f"Sounds/{name}.ogg: peak {s['peak']:.1f} dBFS, not below {CHECK_PEAK_DB}")
         if name in music and s.get("length", 0.0) < MIN_MUSIC_SECONDS:
             problems.append(f"Sounds/{name}.ogg: {s['length']:.1f} s of music loops too soon")
         if name in effects and name not in loops and s.get("length", 0.0) > MAX_EFFECT_SECONDS:
