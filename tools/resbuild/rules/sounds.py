@@ -181,8 +181,11 @@ def _music(rule: Rule) -> None:
         tmp = Path(d)
         mid, raw, looped, final = tmp / "t.mid", tmp / "raw.wav", tmp / "loop.wav", tmp / "out.wav"
         log = _run("abc2midi", abc, "-o", mid)
-        if "Error" in log:
-            raise RuntimeError(log.strip().splitlines()[-1])
+        # a bar that does not add up only draws a warning, but it shifts that voice against the
+        # others for the rest of the tune, so it is refused like an error
+        said = [ln for ln in log.splitlines() if ln.startswith(("Warning", "Error"))]
+        if said:
+            raise RuntimeError("; ".join(said[:3]))
         loop_samples = int(round(midi_seconds(mid.read_bytes()) * RATE))
         _run("fluidsynth", "-ni", "-q", "-g", "0.6", "-r", RATE, "-F", raw, sound_font(), mid)
         # a gentle compressor evens out the odd loud chord so that levelling is set by the body
