@@ -1,0 +1,302 @@
+"""Music and sound effects. Every Sounds/NAME.abc (one tune, instruments chosen with %%MIDI program
+lines) becomes Sounds/NAME.ogg: a seamless loop at a common loudness. Every Sounds/NAME.sfx (a
+recipe of synthesised layers, see docs/sound.md) becomes Sounds/NAME.ogg as a short, soft effect,
+or a seamless loop when the recipe says `loop`."""
+
+from __future__ import annotations
+
+import re
+import shlex
+import struct
+import subprocess
+import tempfile
+from pathlib import Path
+
+from rule import Rule
+
+RATE = 44100
+# Loudness is measured as RMS over the whole file; sox has no loudness meter, and for music of one
+# texture RMS follows perceived loudness closely enough to keep pieces alike.
+MUSIC_RMS_DB = -19.0
+EFFECT_RMS_DB = -24.0
+PEAK_CEILING_DB = -1.5  # the encoder may add a few tenths; checked below -1 dBFS after encoding
+EFFECT_PEAK_DB = -5.0  # effects stay below the music
+CHECK_PEAK_DB = -1.0
+MIN_MUSIC_SECONDS = 40.0
+MAX_EFFECT_SECONDS = 5.0
+
+SOUND_FONTS = [
+    Path("/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"),
+    Path("/usr/share/sounds/sf3/MuseScore_General.sf3"),
+    Path("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
+    Path("/usr/share/sounds/sf2/default-GM.sf2"),
+]
+
+# Every sound path that the game's code names, without "Sounds/" and ".ogg". "se_ui_select3_" is a
+# prefix to which the choice layer appends "1" or "2".
+GAME_MUSIC = ["bgm_prologue", "bgm_ui_home1", "bgm_ui_home2", "bgm_ui_yorin", "bgm_ui_fever",
+              "bgm_ui_title", "bgm_endroll", "bgm_end1", "bgm_comical", "bgm_end3"]
+GAME_EFFECTS = ["se_ui_button", "se_ui_button1", "se_ui_cansel", "se_ui_cancel", "se_ui_fukidashi",
+                "se_ui_tap", "se_ui_daiachange", "se_ui_daia", "se_ui_item", "se_ui_fukidashi_tap",
+                "se_ui_loginbornus", "se_ui_loginbornusstop", "se_ui_lvup", "se_ui_cola",
+                "se_ui_taptostart", "se_ui_highlow_result", "se_pera", "se_ui_highlow",
+                "se_ui_select1", "se_ui_select2", "se_ui_select3_1", "se_ui_select3_2", "se_ui_set",
+                "se_ui_gacha1"]
+
+
+def sound_font() -> Path:
+    for f in SOUND_FONTS:
+        if f.exists():
+            return f
+    found = sorted(Path("/usr/share/sounds").glob("sf*/*.sf[23]"))
+    if not found:
+        raise RuntimeError("no General MIDI sound font under /usr/share/sounds")
+    return found[0]
+
+
+def _run(*cmd) -> str:
+    p = subprocess.run([str(c) for c in cmd], capture_output=True, text=True)
+    if p.returncode != 0:
+        said = (p.stderr or p.stdout).strip()[-400:]
+        raise RuntimeError(f"{Path(str(cmd[0])).name} failed: {said}")
+    return p.stdout + p.stderr
+
+
+def midi_seconds(data: bytes) -> float:
+    """Where the written music of a standard MIDI file ends, in seconds."""
+    if data[:4] != b"MThd":
+        raise ValueError("not a MIDI file")
+    _, ntracks, division = struct.unpack(">HHH", data[8:14])
+    if division & 0x8000:
+        raise ValueError("SMPTE time division is not supported")
+    pos, tempos, end_tick = 14, [], 0
+    for _ in range(ntracks):
+        if data[pos:pos + 4] != b"MTrk":
+            raise ValueError("broken MIDI track")
+        length = struct.unpack(">I", data[pos + 4:pos + 8])[0]
+        i, stop, tick, status = pos + 8, pos + 8 + length, 0, 0
+        while i < stop:
+            delta = 0
+            while True:
+                b = data[i]
+                i += 1
+                delta = (delta << 7) | (b & 0x7F)
+                if not b & 0x80:
+                    break
+            tick += delta
+            if data[i] & 0x80:
+                status = data[i]
+                i += 1
+            if status == 0xFF:
+                kind, n = data[i], data[i + 1]
+                if kind == 0x51:
+                    tempos.append((tick, int.from_bytes(data[i + 2:i + 5], "big")))
+                i += 2 + n
+            elif status in (0xF0, 0xF7):
+                n = 0
+                while True:
+                    b = data[i]
+                    i += 1
+                    n = (n << 7) | (b & 0x7F)
+                    if not b & 0x80:
+                        break
+                i += n
+            else:
+                i += 1 if status & 0xF0 in (0xC0, 0xD0) else 2
+        end_tick = max(end_tick, tick)
+        pos = stop
+    # the writer closes each track a few ticks after the last bar line; the music itself ends on
+    # the bar line, so the loop is measured to the nearest eighth note
+    eighth = division // 2
+    end_tick = round(end_tick / eighth) * eighth
+    tempos.sort()
+    seconds, last_tick, tempo = 0.0, 0, 500000
+    for t, us in tempos:
+        if t >= end_tick:
+            break
+        seconds += (t - last_tick) * tempo / division / 1e6
+        last_tick, tempo = t, us
+    return seconds + (end_tick - last_tick) * tempo / division / 1e6
+
+
+def stats(path: Path) -> dict[str, float]:
+    """Peak and RMS level (dBFS) and length (s) of a sound file, as sox measures them."""
+    out = _run("sox", path, "-n", "stats")
+    found = {}
+    for key, name in (("Pk lev dB", "peak"), ("RMS lev dB", "rms"), ("Length s", "length")):
+        m = re.search(rf"^{re.escape(key)}\s+(-?[\d.]+|-inf)", out, re.M)
+        if m:
+            found[name] = float(m.group(1)) if m.group(1) != "-inf" else -200.0
+    return found
+
+
+FLOAT = ["-e", "floating-point", "-b", "32"]
+
+
+def fold(wav: Path, loop_samples: int, crossfade: float, out: Path, tmp: Path) -> None:
+    """Cuts wav to loop_samples and lays what rings on past the cut over the start, so that the
+    end runs into the beginning as it would if the music went round again. With a crossfade the
+    start fades in under the folded tail (for steady noise, which has no beat to hide a join)."""
+    head, tail = tmp / "head.wav", tmp / "tail.wav"
+    total = int(round(stats(wav)["length"] * RATE))
+    if total <= loop_samples:
+        _run("sox", wav, *FLOAT, out, "pad", "0", f"{loop_samples - total}s")
+        return
+    head_fx = ["fade", "q", f"{crossfade}"] if crossfade > 0 else []
+    _run("sox", wav, *FLOAT, head, "trim", "0", f"{loop_samples}s", *head_fx)
+    tail_fx = ["fade", "q", "0", f"{crossfade}", f"{crossfade}"] if crossfade > 0 else []
+    _run("sox", wav, *FLOAT, tail, "trim", f"{loop_samples}s",
+         *(["trim", "0", f"{crossfade}"] if crossfade > 0 else []), *tail_fx)
+    if stats(tail)["length"] * RATE > loop_samples:
+        raise RuntimeError("the tail is longer than the loop")
+    _run("sox", "-m", "-v", "1", head, "-v", "1", tail, *FLOAT, out,
+         "trim", "0", f"{loop_samples}s")
+
+
+def level(wav: Path, rms_db: float, peak_db: float, out: Path, limit: bool = False) -> None:
+    """Brings wav to rms_db, or as near as the peak ceiling allows, at 16 bits. With limit, the
+    few transients (drum hits) that stand above the ceiling at that level are held down first,
+    so that a peaky piece is not left quieter than the rest."""
+    s = stats(wav)
+    if s["peak"] < -120:
+        raise RuntimeError("the sound is silent")
+    gain = rms_db - s["rms"]
+    if limit and s["peak"] + gain > peak_db:
+        limited = wav.with_name(wav.stem + "-limited.wav")
+        _run("sox", wav, *FLOAT, limited, "gain", f"{gain:.2f}",
+             "compand", "0.001,0.08", f"{peak_db - 6},{peak_db - 6},0,{peak_db - 2}", "0", "-90")
+        wav, s, gain = limited, stats(limited), 0.0
+    gain = min(gain, peak_db - s["peak"])
+    _run("sox", wav, "-b", "16", out, "gain", f"{gain:.2f}", "dither")
+
+
+def encode(wav: Path, ogg: Path, loop_samples: int | None) -> None:
+    tags = ["-c", "LOOPSTART=0", "-c", f"LOOPLENGTH={loop_samples}"] if loop_samples else []
+    _run("oggenc", "-Q", "-q", "5", *tags, "-o", ogg, wav)
+
+
+def _music(rule: Rule) -> None:
+    abc, ogg = rule.inputs[0], rule.outputs[0]
+    with tempfile.TemporaryDirectory() as d:
+        tmp = Path(d)
+        mid, raw, looped, final = tmp / "t.mid", tmp / "raw.wav", tmp / "loop.wav", tmp / "out.wav"
+        log = _run("abc2midi", abc, "-o", mid)
+        # a bar that does not add up only draws a warning, but it shifts that voice against the
+        # others for the rest of the tune, so it is refused like an error
+        said = [ln for ln in log.splitlines() if ln.startswith(("Warning", "Error"))]
+        if said:
+            raise RuntimeError("; ".join(said[:3]))
+        loop_samples = int(round(midi_seconds(mid.read_bytes()) * RATE))
+        _run("fluidsynth", "-ni", "-q", "-g", "0.6", "-r", RATE, "-F", raw, sound_font(), mid)
+        # a gentle compressor evens out the odd loud chord so that levelling is set by the body
+        # of the piece, not by its highest peak
+        comp = tmp / "comp.wav"
+        _run("sox", raw, *FLOAT, comp,
+             "compand", "0.02,0.25", "6:-40,-40,-14,-10,0,-6", "0", "-90", "0.02")
+        fold(comp, loop_samples, 0.0, looped, tmp)
+        level(looped, MUSIC_RMS_DB, PEAK_CEILING_DB, final, limit=True)
+        encode(final, ogg, loop_samples)
+
+
+def parse_recipe(text: str) -> dict:
+    """A recipe: `loop SECONDS [CROSSFADE]`, `master EFFECTS...` and layer lines
+    `[@START] synth ...` (a sox effect chain that starts with synth)."""
+    recipe: dict = {"layers": [], "master": [], "loop": None}
+    for n, line in enumerate(text.splitlines(), 1):
+        line = line.split("#", 1)[0].strip()
+        if not line:
+            continue
+        words = shlex.split(line)
+        if words[0] == "loop":
+            recipe["loop"] = (float(words[1]), float(words[2]) if len(words) > 2 else 0.0)
+        elif words[0] == "master":
+            recipe["master"] += words[1:]
+        else:
+            start = 0.0
+            if words[0].startswith("@"):
+                start, words = float(words[0][1:]), words[1:]
+            if not words or words[0] != "synth":
+                raise ValueError(f"line {n}: a layer starts with synth")
+            recipe["layers"].append((start, words))
+    if not recipe["layers"]:
+        raise ValueError("no layers")
+    return recipe
+
+
+def _effect(rule: Rule) -> None:
+    src, ogg = rule.inputs[0], rule.outputs[0]
+    recipe = parse_recipe(src.read_text())
+    with tempfile.TemporaryDirectory() as d:
+        tmp = Path(d)
+        layers = []
+        for i, (start, chain) in enumerate(recipe["layers"]):
+            layer = tmp / f"layer{i}.wav"
+            _run("sox", "-R", "-n", "-r", RATE, "-c", "1", *FLOAT, layer, *chain, "pad", f"{start}")
+            layers.append(layer)
+        mixed = tmp / "mix.wav"
+        inputs = [a for layer in layers for a in ("-v", "1", layer)]
+        _run("sox", *(["-m"] if len(layers) > 1 else []), *inputs, *FLOAT, mixed, *recipe["master"])
+        loop_samples = None
+        if recipe["loop"]:
+            seconds, crossfade = recipe["loop"]
+            loop_samples = int(round(seconds * RATE))
+            looped = tmp / "loop.wav"
+            fold(mixed, loop_samples, crossfade, looped, tmp)
+            mixed = looped
+        final = tmp / "out.wav"
+        level(mixed, EFFECT_RMS_DB, EFFECT_PEAK_DB, final)
+        encode(final, ogg, loop_samples)
+
+
+def _sources(src: Path, suffix: str) -> list[Path]:
+    folder = src / "Sounds"
+    return sorted(folder.rglob(f"*{suffix}")) if folder.is_dir() else []
+
+
+def rules(src: Path, out: Path):
+    found = []
+    for abc in _sources(src, ".abc"):
+        rel = abc.relative_to(src)
+        found.append(Rule(f"music {rel}", [abc], [out / rel.with_suffix(".ogg")], _music))
+    for sfx in _sources(src, ".sfx"):
+        rel = sfx.relative_to(src)
+        found.append(Rule(f"effect {rel}", [sfx], [out / rel.with_suffix(".ogg")], _effect))
+    return found
+
+
+def _table_names(src: Path, table: str) -> list[str]:
+    """File names that a scenario sound table (infos/pravik/TABLE.tsv) refers to."""
+    path = src / "infos" / "pravik" / f"{table}.tsv"
+    if not path.exists():
+        return []
+    names = []
+    for line in path.read_text(encoding="utf-8").splitlines():
+        cells = line.split("\t")
+        if line.startswith("#") or len(cells) < 2:
+            continue
+        names.append(re.sub(r"\.(wav|mp3|ogg)$", "", cells[1].strip()))
+    return names
+
+
+def check(src: Path, out: Path) -> list[str]:
+    problems = []
+    # what the game and the scenario tables name, and whatever the sources make besides
+    music = set(GAME_MUSIC) | set(_table_names(src, "conf_bgm"))
+    music |= {p.stem for p in _sources(src, ".abc")}
+    effects = set(GAME_EFFECTS) | set(_table_names(src, "conf_se"))
+    effects |= {p.stem for p in _sources(src, ".sfx")}
+    loops = {p.stem for p in _sources(src, ".sfx") if parse_recipe(p.read_text())["loop"]}
+    for name in sorted(music | effects):
+        ogg = out / "Sounds" / f"{name}.ogg"
+        if not ogg.exists():
+            problems.append(f"Sounds/{name}.ogg: missing, but the game plays it")
+            continue
+        s = stats(ogg)
+        if s.get("peak", 0.0) >= CHECK_PEAK_DB:
+            problems.append(
+                f"Sounds/{name}.ogg: peak {s['peak']:.1f} dBFS, not below {CHECK_PEAK_DB}")
+        if name in music and s.get("length", 0.0) < MIN_MUSIC_SECONDS:
+            problems.append(f"Sounds/{name}.ogg: {s['length']:.1f} s of music loops too soon")
+        if name in effects and name not in loops and s.get("length", 0.0) > MAX_EFFECT_SECONDS:
+            problems.append(f"Sounds/{name}.ogg: {s['length']:.1f} s is too long for an effect")
+    return problems
