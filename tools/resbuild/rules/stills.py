@@ -14,7 +14,9 @@ pose); without it the whole parts are drawn.
 
 From the rendered stills come the collection's square thumbnails, packed with any drawings in
 SpriteAtlas/Collection/ into the atlas "Collection" (sprite "collection_" + still name), and the
-pictures shared for an ending (Sprites/Sns/endN: the still under the title logo)."""
+pictures shared for an ending (Sprites/Sns/endN: the still under the title logo). The pictures
+shared from a profile (Sprites/Sns/minichara_*) are the standing figure of that stage, smiling, on
+a card of the stage's colours under the logo."""
 
 from __future__ import annotations
 
@@ -127,6 +129,48 @@ def share(still_text: str, logo: Path) -> str:
             f'<svg x="{SHARE-460}" y="{SHARE-230}" width="420" height="190" viewBox="{logo_box}">{logo_inner}</svg></svg>')
 
 
+NELKO_SMILE = "eye06 brow_soft mouth_grin blush"
+# stage: figure, its parts (outfit, hair, face), two card colours
+PROFILES = {
+    "minichara_lv01": ("chara01", "hair_back body ragged hair_front " + NELKO_SMILE, "#e8ebf2", "#b3b8c1"),
+    "minichara_lv02": ("chara01", "hair_back body ragged hair_front eye01 brow_normal mouth_smile blush", "#fff3e0", "#ffcf8f"),
+    "minichara_lv03": ("chara01", "hair_back body tracksuit hair_front " + NELKO_SMILE, "#f3fbe3", "#9de414"),
+    "minichara_lv04": ("chara01", "hair_back body apron hair_front eye01 brow_normal mouth_grin", "#fff0e6", "#d9a57a"),
+    "minichara_lv05": ("chara01", "hair_back body going_out hair_front eye01 brow_soft mouth_smile blush", "#eaf6ff", "#8fcfff"),
+    "minichara_lv06a": ("chara01", "hair_back body ballroom hair_slick eye03 brow_normal mouth_smile blush", "#2f2a4a", "#ffdd01"),
+    "minichara_lv06b": ("chara01", "hair_back body martial_arts hair_front eye01 brow_angry mouth_grin", "#fff6e0", "#ff9a3c"),
+    "minichara_lv07aa": ("chara01", "hair_back body white_tuxedo hair_front " + NELKO_SMILE, "#fff0f6", "#ff63a1"),
+    "minichara_lv07ab": ("chara01", "hair_back body pajamas hair_front eye02 brow_soft mouth_smile blush", "#fff8e0", "#ffe27a"),
+    "minichara_lv07ba": ("chara01", "hair_back body apprentice_butler hair_front eye01 brow_up mouth_grin", "#eceaff", "#9de414"),
+    "minichara_lv07bb": ("chara02", "hair_back body butler hair_front eye01 brow_normal mouth_smirk glasses", "#eceaff", "#7267ff"),
+}
+
+
+def profile_share(name: str, logo: Path) -> str:
+    figure, parts, pale, main = PROFILES[name]
+    logo_inner, logo_box = _inner(logo.read_text(), "l_")
+    dots = "".join(f'<circle cx="{x}" cy="{y}" r="10" fill="{main}" opacity="0.22"/>'
+                   for x in range(60, SHARE, 120) for y in range(60 + (x // 120 % 2) * 60, SHARE, 120))
+    return (f'<svg xmlns="{SVG_NS}" width="{SHARE}" height="{SHARE}" viewBox="0 0 {SHARE} {SHARE}" data-ppu="100">'
+            f'<rect width="{SHARE}" height="{SHARE}" fill="{pale}"/>{dots}'
+            f'<circle cx="540" cy="600" r="420" fill="#ffffff" opacity="0.85"/>'
+            f'<circle cx="540" cy="600" r="420" fill="none" stroke="{main}" stroke-width="14" opacity="0.7"/>'
+            f'<clipPath id="frame"><rect x="0" y="0" width="{SHARE}" height="{SHARE - 36}"/></clipPath>'
+            f'<g clip-path="url(#frame)"><g data-figure="{figure}" data-parts="{parts}" '
+            f'transform="translate(500 40) scale(1.12) translate(-448 0)"/></g>'
+            f'<rect x="0" y="0" width="{SHARE}" height="{SHARE}" fill="none" stroke="#ffffff" stroke-width="36"/>'
+            f'<rect x="18" y="18" width="{SHARE-36}" height="{SHARE-36}" fill="none" stroke="{main}" stroke-width="8"/>'
+            f'<svg x="{SHARE-460}" y="{SHARE-230}" width="420" height="190" viewBox="{logo_box}">{logo_inner}</svg></svg>')
+
+
+def _profile(rule: Rule) -> None:
+    logo = rule.inputs[0]
+    with tempfile.TemporaryDirectory() as tmp:
+        p = Path(tmp) / "share.svg"
+        p.write_text(stamp_figures(profile_share(rule.outputs[0].stem, logo), _figures_of(rule), rule.name))
+        render_picture(p, rule.outputs[0])
+
+
 def _figures_of(rule: Rule) -> Path:
     return next(p.parent for p in rule.inputs if p.name.startswith("_Character"))
 
@@ -185,4 +229,8 @@ def rules(src: Path, out: Path):
             png = out / "Sprites" / "Sns" / f"end{n}.png"
             found.append(Rule(f"share picture end{n}", [still, logo, *figures],
                               [png, png.with_suffix(".sprite.json")], _share))
+    if logo.exists() and figures:
+        for name in PROFILES:
+            png = out / "Sprites" / "Sns" / f"{name}.png"
+            found.append(Rule(f"share picture {name}", [logo, *figures], [png, png.with_suffix(".sprite.json")], _profile))
     return found
