@@ -10,7 +10,8 @@ heads itself: an element
 is replaced by those parts of SpriteAtlas/Story/_Character01.svg, stacked in the order given, in
 the figure's own frame (896 x 1600, head centre near 448 290) under the element's transform.
 data-clip="head" keeps only the head and neck (the body is then drawn by the still, in its own
-pose); without it the whole parts are drawn.
+pose), data-clip="face" the head with the neck cut under the chin; without it the whole parts are
+drawn.
 
 From the rendered stills come the collection's square thumbnails, packed with any drawings in
 SpriteAtlas/Collection/ into the atlas "Collection" (sprite "collection_" + still name), and the
@@ -34,7 +35,12 @@ ET.register_namespace("xlink", "http://www.w3.org/1999/xlink")
 THUMB = 240
 SHARE = 1080
 # the part of the figure frame that holds the head, the hair and the neck
-HEAD_CLIP = '<clipPath id="{id}"><path d="M150 0 H746 V470 H560 C540 500 520 516 448 520 C376 516 356 500 336 470 H150 Z"/></clipPath>'
+CLIPS = {
+    "head": "M150 0 H746 V470 H560 C540 500 520 516 448 520 C376 516 356 500 336 470 H150 Z",
+    # the neck stops under the chin, for a still whose collar is drawn before the head
+    "face": "M150 0 H746 V470 H496 C490 476 470 480 448 480 C426 480 406 476 400 470 H150 Z",
+}
+CLIP = '<clipPath id="{id}"><path d="{d}"/></clipPath>'
 STAMP = re.compile(r'<g\b([^>]*\bdata-figure="[^"]*"[^>]*?)/>')
 
 
@@ -80,9 +86,9 @@ def stamp_figures(text: str, figures: Path, where: str) -> str:
             uses.append(f'<use href="#{pid}"/>')
         clip = ""
         out = ""
-        if a.get("data-clip") == "head":
+        if a.get("data-clip") in CLIPS:
             cid = f"headclip{count}"
-            out += HEAD_CLIP.format(id=cid)
+            out += CLIP.format(id=cid, d=CLIPS[a["data-clip"]])
             clip = f' clip-path="url(#{cid})"'
         keep = " ".join(f'{k}="{v}"' for k, v in a.items() if not k.startswith("data-"))
         return out + f'<g {keep}><g{clip}>{"".join(uses)}</g></g>'
