@@ -13,6 +13,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct FakeSprite {
+  std::string name;
+};
+
+// Asset fields are named in text and resolved by the asset's own library; private fields bind.
+class Picture : public Component {
+  ENG_COMPONENT(Picture, Component)
+ public:
+  const std::shared_ptr<FakeSprite>& sprite() const { return _sprite; }
+
+ private:
+  std::shared_ptr<FakeSprite> _sprite;
+  ENG_FIELDS(_sprite)
+};
+
 class TemplatesTest : public EngineTest {
  protected:
   Platform MakePlatform() override {
@@ -27,8 +42,17 @@ class TemplatesTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     RegisterSamples(engine->registry());
+    engine->registry().Add<Picture>();
+    AssetResolver<FakeSprite>::resolve = [](std::string_view name, std::string* error) {
+      if (name == "Sprites/none") {
+        *error = "no sprite Sprites/none";
+        return std::shared_ptr<FakeSprite>();
+      }
+      return std::make_shared<FakeSprite>(FakeSprite{std::string(name)});
+    };
   }
   void TearDown() override {
+    AssetResolver<FakeSprite>::resolve = nullptr;
     EngineTest::TearDown();
     fs::remove_all(dir_);
   }
@@ -152,6 +176,20 @@ TEST_F(TemplatesTest, RefusesBadTemplatesWithFileAndLine) {
   }
 }
 
+TEST_F(TemplatesTest, AssetFieldsGoThroughTheirResolver) {
+  ASSERT_TRUE(Templates::Parse(
+      "Prefabs/Pic", R"(<Object><Picture _sprite="Sprites/UI/heart"/></Object>)", nullptr));
+  Object* o = Templates::Instantiate("Prefabs/Pic");
+  ASSERT_TRUE(o->GetComponent<Picture>()->sprite());
+  EXPECT_EQ(o->GetComponent<Picture>()->sprite()->name, "Sprites/UI/heart");
+  std::string error;
+  EXPECT_FALSE(Templates::Parse("Prefabs/Pic2",
+                                "<Object>\n<Picture _sprite=\"Sprites/none\"/></Object>", &error));
+  EXPECT_EQ(
+      error,
+      "Prefabs/Pic2.xml:2: bad value 'Sprites/none' for Picture._sprite: no sprite Sprites/none");
+}
+
 TEST_F(TemplatesTest, AMissingTemplateComplainsOnceAndGivesNothing) {
   EXPECT_EQ(Templates::Instantiate("Prefabs/Missing"), nullptr);
   EXPECT_EQ(Templates::Instantiate("Prefabs/Missing"), nullptr);
@@ -186,6 +224,8 @@ TEST_F(TemplatesTest, ScenesLoadAtTheEndOfTheFrameAndKeepPersistentRoots) {
   ASSERT_EQ(s.roots().size(), 2u);
   EXPECT_EQ(s.roots()[0]->name(), "Canvas");
   EXPECT_EQ(s.FindWithTag("DialogCanvas"), s.roots()[0]);
+  keep->SetTag("Keeper");
+  EXPECT_EQ(SceneManager::FindWithTag("Keeper"), keep);
 }
 
 TEST_F(TemplatesTest, AsyncLoadHoldsAtNineTenthsUntilAllowed) {
