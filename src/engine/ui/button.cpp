@@ -5,7 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
 
-namespace eng {
+namespace eng::ui {
 
 void Button::Press() {
   if (!IsInteractable()) return;
@@ -94,4 +94,4 @@ void ToggleGroup::SetAllTogglesOff() {
   _allowSwitchOff = keep;
 }
 
-}  // namespace eng
+}  // namespace eng::ui

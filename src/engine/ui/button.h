@@ -4,7 +4,7 @@
 
 #include "engine/ui/selectable.h"
 
-namespace eng {
+namespace eng::ui {
 
 class Button : public Selectable, public IPointerClickHandler {
   ENG_COMPONENT(Button, Selectable)
@@ -69,4 +69,4 @@ class ToggleGroup : public Component {
   std::vector<Ref<Toggle>> toggles_;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -5,7 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/ui_world.h"
 
-namespace eng {
+namespace eng::ui {
 
 void Canvas::Collect(DrawList& list) {
   if (isRootCanvas()) UiWorld::Current().Collect(this, list);
@@ -84,4 +84,4 @@ GroupState GroupStateOf(const Object& o) {
   return s;
 }
 
-}  // namespace eng
+}  // namespace eng::ui

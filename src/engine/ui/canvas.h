@@ -9,7 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/component.h"
 
-namespace eng {
+namespace eng::ui {
 
 class Canvas : public Component, public Drawable {
   ENG_COMPONENT(Canvas, Component)
@@ -84,4 +84,4 @@ struct GroupState {
 };
 GroupState GroupStateOf(const Object& o);
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_world.h"
 
-namespace eng {
+namespace eng::ui {
 
 namespace {
 // The open list and the catcher behind it lie above every other canvas.
@@ -72,8 +72,7 @@ void Dropdown::Show() {
   Object& root = canvas->object();
 
   // A transparent catcher over the whole screen closes the list when tapped beside it.
-  auto* blocker = new Object("Blocker");
-  blocker->SetParent(&root);
+  Object* blocker = CreateObject("Blocker", &root);
   blocker->transform().SetAnchors({0, 0}, {1, 1});
   blocker->transform().SetSizeDelta({0, 0});
   auto* bc = blocker->AddComponent<Canvas>();
@@ -119,4 +118,4 @@ void Dropdown::Hide() {
   blocker_.reset();
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
-namespace eng {
+namespace eng::ui {
 
 class Dropdown : public Selectable, public IPointerClickHandler {
   ENG_COMPONENT(Dropdown, Selectable)
@@ -43,4 +43,4 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   Ref<Object> list_, blocker_;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -9,8 +9,11 @@
 #include "engine/platform/input.h"
 
 namespace eng {
-
 class Object;
+}  // namespace eng
+
+namespace eng::ui {
+
 
 struct PointerEvent {
   int pointerId = 0;
@@ -94,4 +97,4 @@ class ITextHandler {
   virtual void OnReplaceText(const std::string& text) = 0;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

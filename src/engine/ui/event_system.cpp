@@ -6,6 +6,8 @@
 
 namespace eng {
 
+using namespace ui;
+
 EventSystem::EventSystem() = default;
 EventSystem::~EventSystem() = default;
 

@@ -24,7 +24,7 @@ class EventSystem {
   EventSystem(const EventSystem&) = delete;
   EventSystem& operator=(const EventSystem&) = delete;
 
-  UiWorld& world() { return world_; }
+  ui::UiWorld& world() { return world_; }
   void SetTextInputHost(TextInputHost* host) { textHost_ = host; }
   TextInputHost* textInputHost() const { return textHost_; }
   void SetScreenSize(int width, int height) { world_.SetScreen(width, height); }
@@ -53,6 +53,7 @@ class EventSystem {
   bool pointerDown() const { return !pointers_.empty(); }
 
  private:
+  using PointerEvent = ui::PointerEvent;
   struct Pointer {
     PointerEvent event;
     Ref<Object> press;  // the object whose component heard the press (or will hear the click)
@@ -65,7 +66,7 @@ class EventSystem {
   void Scroll(const Wheel& e);
   void Hover(Object* hit, PointerEvent& ev);
 
-  UiWorld world_;
+  ui::UiWorld world_;
   TextInputHost* textHost_ = nullptr;
   float dragThreshold_ = 20;
   std::map<int, Pointer> pointers_;
@@ -73,6 +74,10 @@ class EventSystem {
   Ref<Object> selected_;
   Ref<Object> lastTextTarget_;
 };
+
+}  // namespace eng
+
+namespace eng::ui {
 
 // The first component from `o` up the hierarchy that implements I, is enabled and whose object
 // is active; null when there is none.
@@ -83,6 +88,6 @@ I* FindHandler(Object* o);
 template <class I, class F>
 Object* Send(Object* o, F&& f);
 
-}  // namespace eng
+}  // namespace eng::ui
 
 #include "engine/ui/event_system_impl.h"

@@ -3,7 +3,7 @@
 
 #include "engine/scene/object.h"
 
-namespace eng {
+namespace eng::ui {
 
 template <class I>
 I* FindHandler(Object* o) {
@@ -24,4 +24,4 @@ Object* Send(Object* o, F&& f) {
   return at;
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -3,7 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/ui_world.h"
 
-namespace eng {
+namespace eng::ui {
 
 void Graphic::SetColor(Color c) {
   if (_color == c) return;
@@ -52,4 +52,4 @@ void Graphic::Draw(DrawList& list, const SortKey& key, DrawState state, const Af
 void Graphic::OnEnable() { SetMeshDirty(); }
 void Graphic::OnDisable() { UiWorld::Current().MarkDirty(); }
 
-}  // namespace eng
+}  // namespace eng::ui

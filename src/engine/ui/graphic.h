@@ -9,12 +9,15 @@
 #include "engine/ui/ui_mesh.h"
 
 namespace eng {
-
 class Texture;
-class Canvas;
 class DrawList;
 struct SortKey;
 struct DrawState;
+}  // namespace eng
+
+namespace eng::ui {
+
+class Canvas;
 
 class Graphic : public Component {
   ENG_COMPONENT(Graphic, Component)
@@ -58,4 +61,4 @@ class Graphic : public Component {
   bool meshDirty_ = true;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

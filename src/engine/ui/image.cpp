@@ -3,7 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/ui_world.h"
 
-namespace eng {
+namespace eng::ui {
 
 SpriteMetrics MetricsOf(const Sprite& s) {
   SpriteMetrics m;
@@ -103,4 +103,4 @@ void Image::Populate(UiMesh& out, const Rect& rect) {
   }
 }
 
-}  // namespace eng
+}  // namespace eng::ui

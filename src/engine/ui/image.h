@@ -7,7 +7,7 @@
 #include "engine/ui/image_mesh.h"
 #include "engine/ui/layout_group.h"
 
-namespace eng {
+namespace eng::ui {
 
 class Image : public Graphic, public ILayoutSource {
   ENG_COMPONENT(Image, Graphic)
@@ -58,4 +58,4 @@ class Image : public Graphic, public ILayoutSource {
 // What the image needs of a sprite, with texture coordinates from the lower left.
 SpriteMetrics MetricsOf(const Sprite& s);
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-namespace eng {
+namespace eng::ui {
 
 Rect PreserveAspect(const Rect& r, Vec2 size) {
   if (size.x <= 0 || size.y <= 0 || r.width <= 0 || r.height <= 0) return r;
@@ -159,4 +159,4 @@ void BuildFilled(UiMesh& out, const Rect& r, const SpriteMetrics& s, Color c, co
   }
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -5,7 +5,7 @@
 #include "engine/core/enum.h"
 #include "engine/ui/ui_mesh.h"
 
-namespace eng {
+namespace eng::ui {
 
 // What the image needs to know of a sprite.
 struct SpriteMetrics {
@@ -41,7 +41,7 @@ void BuildTiled(UiMesh& out, const Rect& rect, const SpriteMetrics& s, Color c);
 void BuildFilled(UiMesh& out, const Rect& rect, const SpriteMetrics& s, Color c,
                  const FillSpec& fill);
 
-}  // namespace eng
+}  // namespace eng::ui
 
-ENG_ENUM(eng::ImageType, Simple, Sliced, Tiled, Filled)
-ENG_ENUM(eng::FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360)
+ENG_ENUM(eng::ui::ImageType, Simple, Sliced, Tiled, Filled)
+ENG_ENUM(eng::ui::FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360)

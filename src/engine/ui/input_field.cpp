@@ -9,7 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/event_system.h"
 
-namespace eng {
+namespace eng::ui {
 
 std::string EncodeUtf8(std::u32string_view text) {
   std::string out;
@@ -342,4 +342,4 @@ void InputCaret::Populate(UiMesh& out, const Rect& rect) {
   }
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -10,7 +10,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
-namespace eng {
+namespace eng::ui {
 
 enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, EmailAddress,
                          Password, Pin };
@@ -109,8 +109,8 @@ class InputCaret : public Graphic {
 
 std::string EncodeUtf8(std::u32string_view text);
 
-}  // namespace eng
+}  // namespace eng::ui
 
-ENG_ENUM(eng::ContentType, Standard, IntegerNumber, DecimalNumber, Alphanumeric, EmailAddress,
+ENG_ENUM(eng::ui::ContentType, Standard, IntegerNumber, DecimalNumber, Alphanumeric, EmailAddress,
          Password, Pin)
-ENG_ENUM(eng::LineType, SingleLine, MultiLineSubmit, MultiLineNewline)
+ENG_ENUM(eng::ui::LineType, SingleLine, MultiLineSubmit, MultiLineNewline)

@@ -8,7 +8,7 @@
 #include "engine/ui/rect_math.h"
 #include "engine/ui/ui_world.h"
 
-namespace eng {
+namespace eng::ui {
 
 namespace {
 
@@ -19,7 +19,7 @@ RectFields FieldsOf(const Transform& t) {
 }
 
 float Along(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
-float& Along(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& AlongRef(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float SizeAlong(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
 
 Rect ChildRect(Object& child, const Rect& parentRect) {
@@ -81,11 +81,11 @@ void SetChildAlongAxis(Object& child, int axis, float pos, float size) {
        delta = t.sizeDelta();
   // Measured from the parent's left edge for x and from its top edge for y.
   float edge = axis == 0 ? 0.f : 1.f;
-  Along(amin, axis) = edge;
-  Along(amax, axis) = edge;
-  Along(delta, axis) = size;
+  AlongRef(amin, axis) = edge;
+  AlongRef(amax, axis) = edge;
+  AlongRef(delta, axis) = size;
   float pivot = Along(t.pivot(), axis);
-  Along(anchored, axis) = axis == 0 ? pos + size * pivot : -pos - size * (1 - pivot);
+  AlongRef(anchored, axis) = axis == 0 ? pos + size * pivot : -pos - size * (1 - pivot);
   if (!(amin == t.anchorMin() && amax == t.anchorMax())) t.SetAnchors(amin, amax);
   if (!(delta == t.sizeDelta())) t.SetSizeDelta(delta);
   if (!(anchored == t.anchoredPosition())) t.SetAnchoredPosition(anchored);
@@ -333,7 +333,7 @@ void SetSizeAlong(Object& o, const Rect& parentRect, int axis, float size) {
   Transform& t = o.transform();
   Vec2 delta = t.sizeDelta();
   float span = Along(t.anchorMax(), axis) - Along(t.anchorMin(), axis);
-  Along(delta, axis) = size - SizeAlong(parentRect, axis) * span;
+  AlongRef(delta, axis) = size - SizeAlong(parentRect, axis) * span;
   if (!(delta == t.sizeDelta())) t.SetSizeDelta(delta);
 }
 
@@ -342,4 +342,4 @@ void RunLayoutControllers(Object& root, const Rect& rootRect) {
   LayoutAxis(root, rootRect, 1, true);
 }
 
-}  // namespace eng
+}  // namespace eng::ui

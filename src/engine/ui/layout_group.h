@@ -9,8 +9,11 @@
 #include "engine/text/text_layout.h"  // TextAnchor
 
 namespace eng {
-
 class Object;
+}  // namespace eng
+
+namespace eng::ui {
+
 
 // 0 left, 0.5 centre, 1 right.
 inline float AnchorX(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) / 2; }
@@ -175,9 +178,9 @@ void SetSizeAlong(Object& o, const Rect& parentRect, int axis, float size);
 // then heights.
 void RunLayoutControllers(Object& root, const Rect& rootRect);
 
-}  // namespace eng
+}  // namespace eng::ui
 
-ENG_ENUM(eng::GridCorner, UpperLeft, UpperRight, LowerLeft, LowerRight)
-ENG_ENUM(eng::GridAxis, Horizontal, Vertical)
-ENG_ENUM(eng::GridConstraint, Flexible, FixedColumnCount, FixedRowCount)
-ENG_ENUM(eng::FitMode, Unconstrained, MinSize, PreferredSize)
+ENG_ENUM(eng::ui::GridCorner, UpperLeft, UpperRight, LowerLeft, LowerRight)
+ENG_ENUM(eng::ui::GridAxis, Horizontal, Vertical)
+ENG_ENUM(eng::ui::GridConstraint, Flexible, FixedColumnCount, FixedRowCount)
+ENG_ENUM(eng::ui::FitMode, Unconstrained, MinSize, PreferredSize)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
-namespace eng {
+namespace eng::ui {
 
 ChildPlacement PlaceChild(const Rect& p, const RectFields& f) {
   Vec2 lo{p.x + p.width * f.anchorMin.x, p.y + p.height * f.anchorMin.y};
@@ -52,4 +52,4 @@ Rect ScreenMapping::ToScreen(const Rect& w) const {
   return {topLeft.x, topLeft.y, w.width / k, w.height / k};
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -5,7 +5,7 @@
 
 #include "engine/core/math.h"
 
-namespace eng {
+namespace eng::ui {
 
 struct RectFields {
   Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f};
@@ -48,4 +48,4 @@ struct ScreenMapping {
   Rect ToScreen(const Rect& world) const;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -6,7 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/ui_world.h"
 
-namespace eng {
+namespace eng::ui {
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
   smoothTime = std::max(0.0001f, smoothTime);
@@ -218,4 +218,4 @@ void ScrollRect::LateUpdate() {
   hasPrev_ = true;
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -8,7 +8,7 @@
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/ui_event.h"
 
-namespace eng {
+namespace eng::ui {
 
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -90,6 +90,6 @@ class ScrollRect : public Component,
 // Moves `current` towards `target` like a critically damped spring; `velocity` carries over.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
 
-}  // namespace eng
+}  // namespace eng::ui
 
-ENG_ENUM(eng::MovementType, Unrestricted, Elastic, Clamped)
+ENG_ENUM(eng::ui::MovementType, Unrestricted, Elastic, Clamped)

@@ -5,7 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
-namespace eng {
+namespace eng::ui {
 
 void Selectable::SetInteractable(bool on) {
   if (_interactable == on) return;
@@ -111,4 +111,4 @@ void Selectable::Update() {
               Lerp(tintFrom_.b, tintTo_.b, tintT_), Lerp(tintFrom_.a, tintTo_.a, tintT_)});
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -9,9 +9,10 @@
 #include "engine/core/enum.h"
 #include "engine/scene/component.h"
 #include "engine/ui/event_handlers.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_event.h"
 
-namespace eng {
+namespace eng::ui {
 
 class Graphic;
 class Image;
@@ -84,7 +85,7 @@ class Selectable : public Component,
   UiEvent<> onPress_, onRelease_;
 };
 
-}  // namespace eng
+}  // namespace eng::ui
 
-ENG_ENUM(eng::Transition, None, ColorTint, SpriteSwap)
-ENG_ENUM(eng::SelectionState, Normal, Highlighted, Pressed, Disabled)
+ENG_ENUM(eng::ui::Transition, None, ColorTint, SpriteSwap)
+ENG_ENUM(eng::ui::SelectionState, Normal, Highlighted, Pressed, Disabled)

@@ -6,7 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/ui_world.h"
 
-namespace eng {
+namespace eng::ui {
 
 int Slider::axis() const {
   return _direction == SliderDirection::LeftToRight || _direction == SliderDirection::RightToLeft
@@ -120,4 +120,4 @@ void Slider::OnDrag(PointerEvent& e) {
   FollowPointer(e);
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -4,7 +4,7 @@
 
 #include "engine/ui/selectable.h"
 
-namespace eng {
+namespace eng::ui {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -47,6 +47,6 @@ class Slider : public Selectable, public IDragHandler, public IInitializeDragHan
   float grabOffset_ = 0;  // where on the handle it was taken, so that it does not jump
 };
 
-}  // namespace eng
+}  // namespace eng::ui
 
-ENG_ENUM(eng::SliderDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
+ENG_ENUM(eng::ui::SliderDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom)

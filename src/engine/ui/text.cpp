@@ -3,7 +3,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/ui_world.h"
 
-namespace eng {
+namespace eng::ui {
 
 namespace {
 // A box too large to wrap or truncate anything.
@@ -109,4 +109,4 @@ void Text::Draw(DrawList& list, const SortKey& key, DrawState state, const Affin
   AppendText(list, key, state, layout, box, c, visible_);
 }
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -8,7 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 
-namespace eng {
+namespace eng::ui {
 
 class Text : public Graphic, public ILayoutSource {
   ENG_COMPONENT(Text, Graphic)
@@ -69,4 +69,4 @@ class Text : public Graphic, public ILayoutSource {
   int visible_ = -1;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -8,7 +8,7 @@
 
 #include "engine/core/ref.h"
 
-namespace eng {
+namespace eng::ui {
 
 template <class... Args>
 class UiEvent {
@@ -46,4 +46,4 @@ class UiEvent {
   std::vector<std::shared_ptr<Listener>> listeners_;
 };
 
-}  // namespace eng
+}  // namespace eng::ui

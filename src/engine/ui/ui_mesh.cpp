@@ -4,7 +4,7 @@
 
 #include "engine/render/draw_list.h"
 
-namespace eng {
+namespace eng::ui {
 
 void UiMesh::AddQuad(Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, Color c) {
   UiVertex a{p0, uv0, c}, b{{p0.x, p1.y}, {uv0.x, uv1.y}, c}, d{p1, uv1, c},
@@ -45,4 +45,4 @@ void AddToDrawList(const UiMesh& mesh, const Affine& m, float alpha, const SortK
   }
 }
 
-}  // namespace eng
+}  // namespace eng::ui

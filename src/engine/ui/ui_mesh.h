@@ -6,6 +6,12 @@
 #include "engine/core/math.h"
 
 namespace eng {
+struct SortKey;
+struct DrawState;
+class DrawList;
+}  // namespace eng
+
+namespace eng::ui {
 
 struct UiVertex {
   Vec2 pos;
@@ -25,11 +31,8 @@ struct UiMesh {
 // Maps a point of `from` to the same relative point of `to` (texture coordinates from positions).
 Vec2 MapRect(Vec2 p, const Rect& from, const Rect& to);
 
-struct SortKey;
-struct DrawState;
-class DrawList;
 // Adds the mesh to a draw list, mapped through `m`, with its alpha multiplied by `alpha`.
 void AddToDrawList(const UiMesh& mesh, const Affine& m, float alpha, const SortKey& key,
                    const DrawState& state, DrawList& list);
 
-}  // namespace eng
+}  // namespace eng::ui

@@ -5,7 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 
-namespace eng {
+namespace eng::ui {
 
 namespace {
 
@@ -94,4 +94,4 @@ TweenSpec SizeTo(Object& target, Vec2 sizeDelta, Seconds duration) {
   });
 }
 
-}  // namespace eng
+}  // namespace eng::ui

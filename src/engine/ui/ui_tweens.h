@@ -8,12 +8,15 @@
 #include "engine/core/math.h"
 
 namespace eng {
-
 class Object;
+}  // namespace eng
+
+namespace eng::ui {
+
 
 TweenSpec AnchorPosTo(Object& target, Vec2 position, Seconds duration);
 TweenSpec AnchorPosXTo(Object& target, float x, Seconds duration);
 TweenSpec AnchorPosYTo(Object& target, float y, Seconds duration);
 TweenSpec SizeTo(Object& target, Vec2 sizeDelta, Seconds duration);
 
-}  // namespace eng
+}  // namespace eng::ui

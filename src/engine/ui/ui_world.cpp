@@ -10,7 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 
-namespace eng {
+namespace eng::ui {
 
 namespace {
 
@@ -175,4 +175,4 @@ Object* UiWorld::Raycast(Vec2 world) const {
   return nullptr;
 }
 
-}  // namespace eng
+}  // namespace eng::ui

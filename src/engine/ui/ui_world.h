@@ -12,12 +12,15 @@
 #include "engine/ui/ui_mesh.h"
 
 namespace eng {
-
-class Canvas;
-class Graphic;
 class Object;
 class Texture;
 class DrawList;
+}  // namespace eng
+
+namespace eng::ui {
+
+class Canvas;
+class Graphic;
 
 // Where an object's rectangle lies: its own rectangle and the matrix to layout units.
 struct UiGeometry {
@@ -82,4 +85,4 @@ class UiWorld {
   long passes_ = 0;
 };
 
-}  // namespace eng
+}  // namespace eng::ui
