@@ -12,8 +12,15 @@
 
 namespace eng::ui {
 
-enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, EmailAddress,
-                         Password, Pin };
+enum class ContentType {
+  Standard,
+  IntegerNumber,
+  DecimalNumber,
+  Alphanumeric,
+  EmailAddress,
+  Password,
+  Pin
+};
 enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
 
 class InputField : public Selectable, public ISelectHandler, public ITextHandler {
