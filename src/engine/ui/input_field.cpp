@@ -51,12 +51,29 @@ void InputField::Awake() {
   chars_ = Filter(DecodeUtf8(_text), 0);
   _text = EncodeUtf8(chars_);
   caret_ = anchor_ = static_cast<int>(chars_.size());
-  if (Text* t = _textComponent.get()) {
-    auto* c = t->object().AddComponent<InputCaret>();
-    c->SetField(this);
-    c->SetRaycastTarget(false);
-    caretGraphic_ = Ref<Graphic>(c);
-  }
+  AttachCaret();
+  Refresh();
+}
+
+void InputField::AttachCaret() {
+  Text* t = _textComponent.get();
+  if (!t || caretGraphic_) return;
+  auto* c = t->object().AddComponent<InputCaret>();
+  c->SetField(this);
+  c->SetRaycastTarget(false);
+  caretGraphic_ = Ref<Graphic>(c);
+}
+
+void InputField::SetTextComponent(Text* t) {
+  if (Graphic* old = caretGraphic_.get()) Destroy(old);
+  caretGraphic_.reset();
+  _textComponent = Ref<Text>(t);
+  AttachCaret();
+  Refresh();
+}
+
+void InputField::SetPlaceholder(Graphic* g) {
+  _placeholder = Ref<Graphic>(g);
   Refresh();
 }
 
