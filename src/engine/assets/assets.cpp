@@ -228,3 +228,18 @@ int Assets::loadedTextureCount() const {
 }
 
 }  // namespace eng
+
+namespace eng {
+
+Assets& Engine::assets() {
+  struct Holder {
+    std::unique_ptr<Assets> assets;
+  };
+  auto& h = Global<Holder>();
+  if (!h.assets)
+    h.assets =
+        std::make_unique<Assets>(platform_.folders.resources, platform_.graphics, platform_.images);
+  return *h.assets;
+}
+
+}  // namespace eng

@@ -21,8 +21,10 @@ struct Rgba {
 class Gpu {
  public:
   static Gpu& Get() {
-    static Gpu gpu;
-    return gpu;
+    // Kept open to the end: closing it unloads the GL driver, whose own small allocations
+    // would then show up as leaks without a name.
+    static Gpu* gpu = new Gpu();
+    return *gpu;
   }
   GraphicsDevice* device() { return window_ ? &window_->graphics() : nullptr; }
   const std::string& error() const { return error_; }

@@ -39,11 +39,14 @@ TEST(TextBreaking, NoLineStartsWithClosingMarksOrSmallKana) {
       for (size_t i = 0; i < layout.lines.size(); ++i) {
         std::u32string line = Line(text, layout.lines[i]);
         ASSERT_FALSE(line.empty()) << t << " at " << width;
-        if (i > 0) EXPECT_EQ(forbiddenStart.find(line.front()), std::u32string::npos)
-                       << t << " at width " << width << ", line " << i;
-        if (i + 1 < layout.lines.size())
+        if (i > 0) {
+          EXPECT_EQ(forbiddenStart.find(line.front()), std::u32string::npos)
+              << t << " at width " << width << ", line " << i;
+        }
+        if (i + 1 < layout.lines.size()) {
           EXPECT_EQ(forbiddenEnd.find(line.back()), std::u32string::npos)
               << t << " at width " << width << ", line " << i;
+        }
         EXPECT_LE(layout.lines[i].width, width + 40.5f) << "at most one held-back mark over";
         joined += line;
       }
@@ -103,8 +106,8 @@ TEST(TextLayoutBox, AlignmentSpacingFitAndOverflow) {
               (f.ascent() + f.descent()) * 40 * 1.5f, 0.01);
 
   s.lineSpacing = 1;
-  TextLayout cut = LayoutText(f, text, {40 * em * 4 + 1, (f.ascent() + f.descent()) * 40 * 2},
-                              s, 1);
+  TextLayout cut =
+      LayoutText(f, text, {40 * em * 4 + 1, (f.ascent() + f.descent()) * 40 * 2}, s, 1);
   EXPECT_EQ(cut.lines.size(), 2u) << "three lines, two fit";
   EXPECT_TRUE(cut.truncated);
   s.verticalOverflow = VerticalWrap::Overflow;
@@ -120,12 +123,15 @@ TEST(TextLayoutBox, AlignmentSpacingFitAndOverflow) {
   EXPECT_LE(fit.size.y, 120.5f);
   EXPECT_GT(fit.fontSize, 10);
   EXPECT_LT(fit.fontSize, 60);
-  TextLayout bigger = LayoutText(f, text, {400, 120}, [&] {
-    TextSettings t = s;
-    t.bestFit = false;
-    t.fontSize = fit.fontSize + 1;
-    return t;
-  }(), 1);
+  TextLayout bigger = LayoutText(
+      f, text, {400, 120},
+      [&] {
+        TextSettings t = s;
+        t.bestFit = false;
+        t.fontSize = fit.fontSize + 1;
+        return t;
+      }(),
+      1);
   EXPECT_TRUE(bigger.truncated || bigger.size.y > 120.5f) << "best fit took the largest size";
 }
 
