@@ -13,6 +13,7 @@
 #include "engine/render/draw_system.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/ui/ui_system.h"
 
 namespace eng {
 
@@ -45,6 +46,7 @@ Engine::Engine(Platform platform) : platform_(std::move(platform)), parts_(new P
   g_current = this;
   Random::Seed(platform_.seed);
   RegisterEngineComponents(parts_->registry);
+  AttachUi(*this);  // before drawing: the canvases are laid out before they are drawn
   AttachDrawing(*this);
 }
 
