@@ -129,8 +129,8 @@ std::unique_ptr<GameHost> GameHost::Create(const HostConfig& config, std::string
     } else {
       p.sdlVideo = true;
       if (!config.driver && !o.screenWidth) desk::FitPortrait(width, height);
-      p.window = desk::Window::Open({.width = width, .height = height, .visible = !config.driver},
-                                    &why);
+      p.window =
+          desk::Window::Open({.width = width, .height = height, .visible = !config.driver}, &why);
       if (!p.window) {
         if (!config.driver) {
           *error = why;
@@ -187,22 +187,40 @@ std::unique_ptr<GameHost> GameHost::Create(const HostConfig& config, std::string
 
   p.game = std::make_unique<GameContext>(
       GameContext{*p.engine, p.config.options, p.settings, config.driver, {}});
-  const bool ok = o.scene.empty() ? GameSetup(*p.game, error)
-                                  : SceneOnlySetup(*p.game, o.scene, error);
+  const bool ok =
+      o.scene.empty() ? GameSetup(*p.game, error) : SceneOnlySetup(*p.game, o.scene, error);
   if (!ok) return nullptr;
   *status = 0;
   return host;
 }
 
-eng::Engine& GameHost::engine() { return *p_->engine; }
-const HostConfig& GameHost::config() const { return p_->config; }
-desk::Journal& GameHost::journal() { return *p_->journal; }
-desk::CurlHttp& GameHost::http() { return *p_->http; }
-desk::DesktopServices& GameHost::services() { return *p_->services; }
-desk::FilePreferences& GameHost::preferences() { return *p_->preferences; }
-desk::VirtualClock* GameHost::virtualClock() { return p_->virtualClock; }
-desk::Window* GameHost::window() { return p_->window.get(); }
-const eng::JsonValue& GameHost::settings() const { return p_->settings; }
+eng::Engine& GameHost::engine() {
+  return *p_->engine;
+}
+const HostConfig& GameHost::config() const {
+  return p_->config;
+}
+desk::Journal& GameHost::journal() {
+  return *p_->journal;
+}
+desk::CurlHttp& GameHost::http() {
+  return *p_->http;
+}
+desk::DesktopServices& GameHost::services() {
+  return *p_->services;
+}
+desk::FilePreferences& GameHost::preferences() {
+  return *p_->preferences;
+}
+desk::VirtualClock* GameHost::virtualClock() {
+  return p_->virtualClock;
+}
+desk::Window* GameHost::window() {
+  return p_->window.get();
+}
+const eng::JsonValue& GameHost::settings() const {
+  return p_->settings;
+}
 
 int GameHost::RunWindow() {
   auto& text = static_cast<desk::SdlTextInput&>(*p_->textInput);

@@ -47,8 +47,7 @@ ParseResult ParseOptions(int argc, char** argv, bool driver, AppOptions* out) {
       ->type_name("URL");
   cli.add_option("--content", out->content, "base of the content server")->type_name("URL");
   cli.add_flag("--debug", out->debug, "a development build");
-  cli.add_option("--settings", settings, "TOML laid over the shipped settings")
-      ->type_name("FILE");
+  cli.add_option("--settings", settings, "TOML laid over the shipped settings")->type_name("FILE");
   cli.add_option("--screen", screen, "size in pixels")->type_name("WxH");
   // For tests of the host itself; see docs/driver.md.
   cli.add_option("--scene", out->scene)->group("");

@@ -13,7 +13,7 @@ struct AppOptions {
   std::string backend;            // empty: the embedded server
   std::string content;            // empty: the embedded server
   bool debug = false;
-  std::filesystem::path settings;  // TOML laid over the shipped settings; may be empty
+  std::filesystem::path settings;         // TOML laid over the shipped settings; may be empty
   int screenWidth = 0, screenHeight = 0;  // 0: a portrait window that fits the desktop
   // For tests: a scene to start instead of the game, and another resource folder.
   std::string scene;
@@ -24,7 +24,7 @@ struct AppOptions {
 };
 
 struct ParseResult {
-  bool run = false;   // false: exit with `status` (help printed, or an error)
+  bool run = false;  // false: exit with `status` (help printed, or an error)
   int status = 0;
   std::string message;  // the line to print, on standard output for help, else on error
 };

@@ -1,7 +1,7 @@
 #include "app/settings.h"
 
-#include <nlohmann/json.hpp>
 #include <toml++/toml.h>
+#include <nlohmann/json.hpp>
 
 namespace app {
 namespace {
@@ -39,8 +39,9 @@ const char* KindName(const Json& j) {
 }
 
 bool SameKind(const Json& a, const Json& b) {
-  if (a.is_number() && b.is_number()) return a.is_number_integer() == b.is_number_integer() ||
-                                              a.is_number_float();  // 1 may stand for 1.0
+  if (a.is_number() && b.is_number())
+    return a.is_number_integer() == b.is_number_integer() ||
+           a.is_number_float();  // 1 may stand for 1.0
   return a.type() == b.type();
 }
 

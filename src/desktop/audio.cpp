@@ -53,8 +53,8 @@ std::shared_ptr<eng::AudioClip> LoadClip(const std::filesystem::path& file) {
 
 void RecordPlay(Journal* journal, const eng::AudioClip& clip, bool stream) {
   if (!journal) return;
-  journal->Record(nlohmann::json{{"kind", stream ? "music" : "sound"}, {"name", clip.Name()}}
-                      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  journal->Record(nlohmann::json{{"kind", stream ? "music" : "sound"}, {"name", clip.Name()}}.dump(
+      -1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace
@@ -141,7 +141,8 @@ class MixerVoice final : public eng::Voice {
   }
   float Volume() const override { return volume_; }
   double Position() const override {
-    if (channel_ < 0 && state_->musicOwner == id_) return std::max(0.0, Mix_GetMusicPosition(nullptr));
+    if (channel_ < 0 && state_->musicOwner == id_)
+      return std::max(0.0, Mix_GetMusicPosition(nullptr));
     return elapsed_;
   }
   void Stop() override {

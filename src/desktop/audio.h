@@ -20,7 +20,7 @@ class SilentAudioDevice final : public eng::AudioDevice {
   explicit SilentAudioDevice(Journal* journal = nullptr) : journal_(journal) {}
   std::shared_ptr<eng::AudioClip> Load(const std::filesystem::path& file) override;
   std::shared_ptr<eng::Voice> Play(const std::shared_ptr<eng::AudioClip>& clip, float volume,
-                                   bool loop, double start, bool stream) override;
+                                   bool loop, double start = 0, bool stream = false) override;
   void Update(double realSeconds) override;
   bool Silent() const override { return true; }
 
@@ -38,7 +38,7 @@ class MixerAudioDevice final : public eng::AudioDevice {
 
   std::shared_ptr<eng::AudioClip> Load(const std::filesystem::path& file) override;
   std::shared_ptr<eng::Voice> Play(const std::shared_ptr<eng::AudioClip>& clip, float volume,
-                                   bool loop, double start, bool stream) override;
+                                   bool loop, double start = 0, bool stream = false) override;
   void Update(double realSeconds) override;
   bool Silent() const override { return false; }
 

@@ -22,13 +22,17 @@ long long DaysFromCivil(int y, unsigned m, unsigned d) {
   return era * 146097 + static_cast<long long>(doe) - 719468;
 }
 
-bool LeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool LeapYear(int y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 }  // namespace
 
 RealClock::RealClock() : start_(SteadySeconds()) {}
 
-double RealClock::Now() const { return SteadySeconds() - start_; }
+double RealClock::Now() const {
+  return SteadySeconds() - start_;
+}
 
 double RealClock::WallTime() const {
   using namespace std::chrono;

@@ -139,7 +139,8 @@ std::shared_ptr<eng::HttpTransfer> CurlHttp::Send(eng::HttpRequest request) {
   curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
   curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
   curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-  for (auto& [k, v] : request.headers) t->headers = curl_slist_append(t->headers, (k + ": " + v).c_str());
+  for (auto& [k, v] : request.headers)
+    t->headers = curl_slist_append(t->headers, (k + ": " + v).c_str());
   if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
   if (request.method == eng::HttpRequest::Method::Post) {
     for (auto& [k, v] : request.form) {
@@ -201,7 +202,9 @@ void CurlHttp::Poll() {
   }
 }
 
-bool CurlHttp::InFlight() const { return !active_.empty(); }
+bool CurlHttp::InFlight() const {
+  return !active_.empty();
+}
 
 void CurlHttp::SetReachable(bool up) {
   reachable_ = up;
@@ -211,8 +214,8 @@ void CurlHttp::SetReachable(bool up) {
 }
 
 void CurlHttp::Wait(int ms) {
-  bool pending = std::any_of(active_.begin(), active_.end(),
-                             [](auto& t) { return !t->pendingError.empty(); });
+  bool pending =
+      std::any_of(active_.begin(), active_.end(), [](auto& t) { return !t->pendingError.empty(); });
   if (!pending) curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, ms, nullptr);
   Poll();
 }

@@ -22,10 +22,10 @@ bool InstanceLock::Acquire(const std::filesystem::path& dataDir, std::string* me
   }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
-    *message = held ? "Velmora is already running on " + dataDir.string() +
-                          "; close it first, or start this one with another --data-dir"
-                    : "cannot lock the data directory " + dataDir.string() + ": " +
-                          std::strerror(errno);
+    *message =
+        held ? "Velmora is already running on " + dataDir.string() +
+                   "; close it first, or start this one with another --data-dir"
+             : "cannot lock the data directory " + dataDir.string() + ": " + std::strerror(errno);
     close(fd);
     return false;
   }

@@ -73,7 +73,8 @@ class Loop {
     int timeoutMs = -1;
     if (hooks_.nextWake && hooks_.wallTime) {
       const double next = hooks_.nextWake();
-      if (next >= 0) timeoutMs = std::clamp(static_cast<int>((next - hooks_.wallTime()) * 1000) + 1, 0, 60000);
+      if (next >= 0)
+        timeoutMs = std::clamp(static_cast<int>((next - hooks_.wallTime()) * 1000) + 1, 0, 60000);
     }
     SDL_Event e;
     const bool got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
@@ -88,9 +89,13 @@ class Loop {
     }
     if (e.type == SDL_WINDOWEVENT) {
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: Close(); return;
+        case SDL_WINDOWEVENT_CLOSE:
+          Close();
+          return;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: SetBackground(true); return;
+        case SDL_WINDOWEVENT_HIDDEN:
+          SetBackground(true);
+          return;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
@@ -103,7 +108,8 @@ class Loop {
             engine_.SetScreenSize(window_.width(), window_.height());
           UpdateScale();
           return;
-        default: return;
+        default:
+          return;
       }
     }
     if (background_) return;

@@ -7,9 +7,13 @@
 
 namespace desk {
 
-FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(file)) {
+  Load();
+}
 
-FilePreferences::~FilePreferences() { Flush(); }
+FilePreferences::~FilePreferences() {
+  Flush();
+}
 
 void FilePreferences::Load() {
   std::string text;
@@ -58,7 +62,9 @@ void FilePreferences::DeleteAll() {
   dirty_ = true;
 }
 
-bool FilePreferences::Has(const std::string& key) const { return values_.count(key) != 0; }
+bool FilePreferences::Has(const std::string& key) const {
+  return values_.count(key) != 0;
+}
 
 void FilePreferences::Flush() {
   if (!dirty_) return;

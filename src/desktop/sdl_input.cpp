@@ -9,23 +9,32 @@ std::optional<eng::InputEvent> TranslateKey(const SDL_KeyboardEvent& k) {
   using Code = eng::Key::Code;
   const bool command = (k.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
   switch (k.keysym.sym) {
-    case SDLK_BACKSPACE: return eng::Key{Code::Backspace};
-    case SDLK_DELETE: return eng::Key{Code::Delete};
-    case SDLK_LEFT: return eng::Key{Code::Left};
-    case SDLK_RIGHT: return eng::Key{Code::Right};
-    case SDLK_HOME: return eng::Key{Code::Home};
-    case SDLK_END: return eng::Key{Code::End};
+    case SDLK_BACKSPACE:
+      return eng::Key{Code::Backspace};
+    case SDLK_DELETE:
+      return eng::Key{Code::Delete};
+    case SDLK_LEFT:
+      return eng::Key{Code::Left};
+    case SDLK_RIGHT:
+      return eng::Key{Code::Right};
+    case SDLK_HOME:
+      return eng::Key{Code::Home};
+    case SDLK_END:
+      return eng::Key{Code::End};
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return eng::Key{Code::Enter};
+    case SDLK_KP_ENTER:
+      return eng::Key{Code::Enter};
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return eng::Key{Code::Escape};
+    case SDLK_AC_BACK:
+      return eng::Key{Code::Escape};
     case SDLK_v:
       if (command) return eng::Key{Code::Paste};
       break;
     case SDLK_a:
       if (command) return eng::Key{Code::SelectAll};
       break;
-    default: break;
+    default:
+      break;
   }
   return std::nullopt;
 }
@@ -67,10 +76,14 @@ std::optional<eng::InputEvent> TranslateEvent(const SDL_Event& e, InputState& s)
     case SDL_FINGERUP:
       return eng::PointerUp{e.tfinger.x * s.screenWidth, e.tfinger.y * s.screenHeight,
                             static_cast<int>(e.tfinger.fingerId) + 1};
-    case SDL_TEXTINPUT: return eng::TextInput{e.text.text};
-    case SDL_TEXTEDITING: return eng::TextComposition{e.edit.text, e.edit.start};
-    case SDL_KEYDOWN: return TranslateKey(e.key);
-    default: break;
+    case SDL_TEXTINPUT:
+      return eng::TextInput{e.text.text};
+    case SDL_TEXTEDITING:
+      return eng::TextComposition{e.edit.text, e.edit.start};
+    case SDL_KEYDOWN:
+      return TranslateKey(e.key);
+    default:
+      break;
   }
   return std::nullopt;
 }

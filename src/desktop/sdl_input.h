@@ -11,7 +11,7 @@ union SDL_Event;
 namespace desk {
 
 struct InputState {
-  float pixelScale = 1;  // drawable pixels per window point
+  float pixelScale = 1;                   // drawable pixels per window point
   int screenWidth = 0, screenHeight = 0;  // pixels, for touch positions (0..1 on SDL's side)
   bool mouseDown = false;
   float mouseX = 0, mouseY = 0;

@@ -15,6 +15,8 @@ bool StartVideo(bool offscreen, std::string* error) {
   return false;
 }
 
-void StopVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+void StopVideo() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 }  // namespace desk

@@ -19,7 +19,9 @@ namespace {
 
 using nlohmann::json;
 
-std::string Dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string Dump(const json& j) {
+  return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 bool StartsWithNoCase(const std::string& s, std::string_view prefix) {
   if (s.size() < prefix.size()) return false;
@@ -61,8 +63,7 @@ bool OnPath(const std::string& program) {
 
 bool OpenableUrl(const std::string& url) {
   // Control characters and spaces have no place in an address and could confuse the opener.
-  if (std::any_of(url.begin(), url.end(),
-                  [](unsigned char c) { return c <= 0x20 || c == 0x7f; }))
+  if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; }))
     return false;
   if (StartsWithNoCase(url, "mailto:")) return url.size() > 7;
   for (std::string_view scheme : {"http://", "https://"})
@@ -147,7 +148,9 @@ std::string DesktopServices::Clipboard() const {
   return clipboard_;
 }
 
-void DesktopServices::Vibrate() { journal_.Record(Dump({{"kind", "vibration"}})); }
+void DesktopServices::Vibrate() {
+  journal_.Record(Dump({{"kind", "vibration"}}));
+}
 
 void DesktopServices::ScheduleNotification(const eng::LocalNotification& n) {
   // A new notification with the id of a pending one replaces it, as on a phone.
@@ -190,11 +193,12 @@ void DesktopServices::OnPushMessage(std::function<void(const std::string&)> hand
 }
 
 void DesktopServices::DeliverPush(const std::string& dataJson) {
-  journal_.WriteLocal(Dump({{"service", "push"}, {"event", "received"},
-                            {"params", json::parse(dataJson, nullptr, false).is_discarded()
-                                           ? json(dataJson)
-                                           : json::parse(dataJson)},
-                            {"at", clock_.WallTime()}}));
+  journal_.WriteLocal(Dump(
+      {{"service", "push"},
+       {"event", "received"},
+       {"params", json::parse(dataJson, nullptr, false).is_discarded() ? json(dataJson)
+                                                                       : json::parse(dataJson)},
+       {"at", clock_.WallTime()}}));
   if (pushHandler_)
     pushHandler_(dataJson);
   else

@@ -14,7 +14,9 @@ uint32_t Le32(const char* p) {
   for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(p[i]);
   return v;
 }
-uint64_t Le64(const char* p) { return Le32(p) | (static_cast<uint64_t>(Le32(p + 4)) << 32); }
+uint64_t Le64(const char* p) {
+  return Le32(p) | (static_cast<uint64_t>(Le32(p + 4)) << 32);
+}
 uint16_t Le16(const char* p) {
   return static_cast<uint16_t>(static_cast<unsigned char>(p[0]) |
                                (static_cast<unsigned char>(p[1]) << 8));
@@ -28,7 +30,8 @@ std::optional<double> OggLength(const std::string& d) {
   const uint32_t rate = Le32(d.data() + id + 12);
   if (rate == 0) return std::nullopt;
   // The last page's granule position counts the samples of the whole stream.
-  for (size_t at = d.rfind("OggS"); at != std::string::npos && at > 0; at = d.rfind("OggS", at - 1)) {
+  for (size_t at = d.rfind("OggS"); at != std::string::npos && at > 0;
+       at = d.rfind("OggS", at - 1)) {
     if (at + 14 > d.size()) continue;
     const uint64_t granule = Le64(d.data() + at + 6);
     if (granule != ~uint64_t{0}) return static_cast<double>(granule) / rate;

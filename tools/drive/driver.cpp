@@ -20,9 +20,13 @@ using nlohmann::json;
 // The longest a single request may run the game, so that a typo cannot hang a test for days.
 constexpr double kLongestStep = 24 * 3600;
 
-std::string Dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string Dump(const json& j) {
+  return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
-std::string Error(const std::string& why) { return Dump({{"ok", false}, {"error", why}}); }
+std::string Error(const std::string& why) {
+  return Dump({{"ok", false}, {"error", why}});
+}
 
 // A request's field, with the reason when it is missing or of the wrong kind.
 struct Fields {
@@ -73,7 +77,9 @@ std::unique_ptr<Driver> Driver::Create(app::HostConfig config, std::string* erro
   return std::unique_ptr<Driver>(new Driver(std::move(host)));
 }
 
-Driver::~Driver() { Quit(); }
+Driver::~Driver() {
+  Quit();
+}
 
 void Driver::Frame() {
   // An answer always arrives in the next frame: no frame begins while a transfer is in flight.
@@ -128,11 +134,17 @@ void Driver::Background(double seconds) {
   host_->SetBackground(false);
 }
 
-void Driver::SetNetwork(bool up) { host_->http().SetReachable(up); }
+void Driver::SetNetwork(bool up) {
+  host_->http().SetReachable(up);
+}
 
-void Driver::Push(const std::string& dataJson) { host_->services().DeliverPush(dataJson); }
+void Driver::Push(const std::string& dataJson) {
+  host_->services().DeliverPush(dataJson);
+}
 
-std::vector<LookObject> Driver::Look(bool all) { return LookAt(engine(), all); }
+std::vector<LookObject> Driver::Look(bool all) {
+  return LookAt(engine(), all);
+}
 
 bool Driver::Screenshot(const std::string& path, ScreenshotResult* result, std::string* error) {
   if (!host_->window()) {
@@ -147,7 +159,9 @@ bool Driver::Screenshot(const std::string& path, ScreenshotResult* result, std::
   return WriteScreenshot(*host_->window(), path, error);
 }
 
-std::vector<std::string> Driver::Journal() { return host_->journal().Take(); }
+std::vector<std::string> Driver::Journal() {
+  return host_->journal().Take();
+}
 
 void Driver::Quit() {
   if (quit_) return;

@@ -11,7 +11,7 @@
 namespace eng {
 class Engine;
 class Object;
-}
+}  // namespace eng
 
 namespace drive {
 
