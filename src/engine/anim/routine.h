@@ -32,7 +32,11 @@ class Routine {
   Routine(Routine&& o) noexcept : h_(o.h_) { o.h_ = {}; }
   Routine& operator=(Routine&& o) noexcept;
   ~Routine();
-  Handle Release() { auto h = h_; h_ = {}; return h; }
+  Handle Release() {
+    auto h = h_;
+    h_ = {};
+    return h;
+  }
 
  private:
   Handle h_;
@@ -51,6 +55,7 @@ class RoutineHandle {
 };
 
 RoutineHandle StartRoutine(Component* owner, Routine routine);
+RoutineHandle StartRoutine(std::nullptr_t, Routine) = delete;  // a routine needs an owner
 void StopAllRoutines(Component* owner);
 
 // Awaitables

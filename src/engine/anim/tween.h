@@ -24,10 +24,38 @@ namespace eng {
 using Seconds = std::chrono::duration<float>;
 
 enum class Ease {
-  Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-  InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo,
-  InCirc, OutCirc, InOutCirc, InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic,
-  InBounce, OutBounce, InOutBounce, Flash
+  Linear,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  InQuint,
+  OutQuint,
+  InOutQuint,
+  InExpo,
+  OutExpo,
+  InOutExpo,
+  InCirc,
+  OutCirc,
+  InOutCirc,
+  InBack,
+  OutBack,
+  InOutBack,
+  InElastic,
+  OutElastic,
+  InOutElastic,
+  InBounce,
+  OutBounce,
+  InOutBounce,
+  Flash
 };
 float Evaluate(Ease ease, float t);
 enum class LoopType { Restart, Yoyo, Incremental };
@@ -39,9 +67,13 @@ struct TweenSpec {
   float duration = 0;
   // Called once when the tween begins; returns the setter for progress 0..1 (already eased).
   std::function<std::function<void(float)>()> begin;
-  Ease ease = Ease::OutQuad;
+  eng::Ease ease = eng::Ease::OutQuad;
   bool easeSet = false;
-  TweenSpec&& Ease(eng::Ease e) && { ease = e; easeSet = true; return std::move(*this); }
+  TweenSpec&& Ease(eng::Ease e) && {
+    ease = e;
+    easeSet = true;
+    return std::move(*this);
+  }
 };
 
 class TweenState;  // the running animation, owned by the engine's tween runner
@@ -64,8 +96,8 @@ class TweenHandle {
   TweenHandle& Append(TweenHandle sequence);
   TweenHandle& Join(TweenSpec spec);
   TweenHandle& Insert(Seconds at, TweenSpec spec);
-  TweenHandle& Wait(Seconds s);                    // appends an interval
-  TweenHandle& Then(std::function<void()> f);      // appends a callback
+  TweenHandle& Wait(Seconds s);                // appends an interval
+  TweenHandle& Then(std::function<void()> f);  // appends a callback
   TweenHandle& Prepend(TweenSpec spec);
 
   bool Alive() const;
@@ -88,6 +120,10 @@ TweenHandle Tween(Trackable* owner, TweenSpec spec);
 // Starts an empty sequence owned by `owner`; what is appended before the next frame plays.
 TweenHandle Sequence(Trackable* owner);
 TweenHandle DelayedCall(Trackable* owner, Seconds delay, std::function<void()> f);
+// Every tween needs an owner.
+TweenHandle Tween(std::nullptr_t, TweenSpec) = delete;
+TweenHandle Sequence(std::nullptr_t) = delete;
+TweenHandle DelayedCall(std::nullptr_t, Seconds, std::function<void()>) = delete;
 // A tween of a plain value through a setter (for fields that no target function covers).
 TweenSpec To(Trackable* target, std::function<float()> get, std::function<void(float)> set,
              float endValue, Seconds duration);

@@ -25,6 +25,22 @@ class RoutineRunner;
 class Assets;
 class EventSystem;
 class ComponentRegistry;
+struct TimeState;
+
+// A part of the frame that lives outside the scene graph (the event system, layout, drawing).
+// The library that provides it adds it to the engine; each hook runs in order of adding.
+class FrameSystem {
+ public:
+  virtual ~FrameSystem() = default;
+  virtual void OnInput(const InputEvent& /*event*/) {}
+  // After input, before the fixed steps and Update.
+  virtual void BeforeUpdate() {}
+  // At the end of the frame, after destruction and scene loads.
+  virtual void Layout() {}
+  // Returns whether it drew.
+  virtual bool Draw(bool /*force*/) { return false; }
+  virtual int DrawCalls() const { return 0; }
+};
 
 // What the host hands the engine. All references outlive the engine.
 struct Platform {
@@ -56,8 +72,12 @@ class Engine {
   SceneGraph& scenes();
   TweenRunner& tweens();
   RoutineRunner& routines();
+  // Defined by the libraries that own them (engine/assets, engine/ui).
   Assets& assets();
   EventSystem& events();
+  TimeState& time();
+  // Takes part in every frame from now on; kept until the engine goes.
+  FrameSystem& AddSystem(std::unique_ptr<FrameSystem> system);
 
   // Queues input for the next frame.
   void Input(InputEvent event);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace eng {
@@ -13,7 +14,12 @@ void LogInfo(std::string_view text);
 void LogWarning(std::string_view text);
 void LogError(std::string_view text);
 void Complain(std::string_view text);
-// Receives every line as well (the host's journal records the complaints); null removes it.
-void SetLogSink(std::function<void(LogLevel, std::string_view)> sink);
+
+// Hears every line (the driver's journal, the test fixture) for as long as the returned token is
+// held. A listener may subscribe or unsubscribe others while it is being told.
+using LogListener = std::function<void(LogLevel, std::string_view)>;
+[[nodiscard]] std::shared_ptr<void> SubscribeLog(LogListener listener);
+// Whether lines also go to standard error (on by default).
+void SetLogEcho(bool echo);
 
 }  // namespace eng

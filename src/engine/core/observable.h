@@ -41,6 +41,7 @@ class ObservableValue {
       if (auto l = w.lock()) l->alive = false;
     });
   }
+  std::shared_ptr<void> Subscribe(std::nullptr_t, std::function<void(const T&)>) = delete;
   int SubscriberCount() const { return static_cast<int>(subs_.size()); }
 
  private:

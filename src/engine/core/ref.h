@@ -50,4 +50,13 @@ class Ref {
   std::shared_ptr<Life> life_;
 };
 
+// A reference that a template may leave unbound; otherwise the same as Ref.
+template <class T>
+class OptRef : public Ref<T> {
+ public:
+  using Ref<T>::Ref;
+  OptRef() = default;
+  OptRef(const Ref<T>& r) : Ref<T>(r) {}  // NOLINT
+};
+
 }  // namespace eng

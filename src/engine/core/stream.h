@@ -24,6 +24,7 @@ class Stream {
   // Sends a signal to every live subscriber, in order of subscription.
   void Emit() const;
   void Subscribe(Trackable* owner, std::function<void()> fn) const;
+  void Subscribe(std::nullptr_t, std::function<void()>) const = delete;  // needs an owner
   // The latest signal of each period of scaled time (or real time), at the period's end.
   Stream Sample(Seconds period, bool realTime = false) const;
   // The first signal of each span; later ones within the span are dropped.

@@ -10,8 +10,10 @@
 //   OnDisable  at deactivation and before destruction.  OnDestroy  once, at the end of the frame.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/ref.h"
@@ -39,6 +41,10 @@ class Component : public Trackable {
   virtual std::string_view TypeName() const = 0;
   // Reflection of the fields that templates bind and copies carry over.
   virtual const FieldTable& Fields() const = 0;
+  static const FieldTable& StaticFields() {
+    static const FieldTable table{};
+    return table;
+  }
 
   template <class T>
   T* GetComponent() const;
@@ -58,11 +64,13 @@ class Component : public Trackable {
  private:
   friend class Object;
   friend class SceneGraph;
+  friend class Cloner;
   Object* object_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;
+  int slot_ = -1;  // index in the scene graph's list of live components
 };
 
 }  // namespace eng
@@ -78,12 +86,22 @@ class Component : public Trackable {
 //     float _speed = 1;
 //     ENG_FIELDS(_btnTap, _speed)
 //   };
-#define ENG_COMPONENT(Class, Base)                                         \
- public:                                                                  \
-  using Self = Class;                                                     \
-  using Super = Base;                                                     \
-  static constexpr std::string_view kTypeName = #Class;                   \
-  std::string_view TypeName() const override { return kTypeName; }        \
-  const ::eng::FieldTable& Fields() const override { return StaticFields(); } \
-                                                                          \
+#define ENG_COMPONENT(Class, Base)                      \
+ public:                                                \
+  using Self = Class;                                   \
+  using Super = Base;                                   \
+  static constexpr std::string_view kTypeName = #Class; \
+  static std::unique_ptr<::eng::Component> Create() {   \
+    if constexpr (std::is_abstract_v<Class>)            \
+      return nullptr;                                   \
+    else                                                \
+      return std::make_unique<Class>();                 \
+  }                                                     \
+  std::string_view TypeName() const override {          \
+    return kTypeName;                                   \
+  }                                                     \
+  const ::eng::FieldTable& Fields() const override {    \
+    return StaticFields();                              \
+  }                                                     \
+                                                        \
  private:

@@ -50,23 +50,23 @@ struct FieldTable {
 
 }  // namespace eng
 
-#include "engine/scene/fields_impl.h"  // MakeField<C>(name, &C::member), ENG_FOR_EACH
+#include "engine/scene/fields_impl.h"  // MakeField<&C::member>(name), ENG_FOR_EACH
 
-#define ENG_FIELD_ENTRY(f) ::eng::MakeField<Self>(#f, &Self::f),
-#define ENG_FIELDS(...)                                                              \
- public:                                                                             \
-  static const ::eng::FieldTable& StaticFields() {                                   \
-    static const ::eng::FieldTable table{&Super::StaticFields(),                     \
+#define ENG_FIELD_ENTRY(f) ::eng::MakeField<&Self::f>(#f),
+#define ENG_FIELDS(...)                                                                 \
+ public:                                                                                \
+  static const ::eng::FieldTable& StaticFields() {                                      \
+    static const ::eng::FieldTable table{&Super::StaticFields(),                        \
                                          {ENG_FOR_EACH(ENG_FIELD_ENTRY, __VA_ARGS__)}}; \
-    return table;                                                                    \
-  }                                                                                  \
-                                                                                     \
+    return table;                                                                       \
+  }                                                                                     \
+                                                                                        \
  private:
-#define ENG_NO_FIELDS                                                                \
- public:                                                                             \
-  static const ::eng::FieldTable& StaticFields() {                                   \
-    static const ::eng::FieldTable table{&Super::StaticFields(), {}};                \
-    return table;                                                                    \
-  }                                                                                  \
-                                                                                     \
+#define ENG_NO_FIELDS                                                 \
+ public:                                                              \
+  static const ::eng::FieldTable& StaticFields() {                    \
+    static const ::eng::FieldTable table{&Super::StaticFields(), {}}; \
+    return table;                                                     \
+  }                                                                   \
+                                                                      \
  private:

@@ -37,6 +37,8 @@ class Object : public Trackable {
   // Runs OnEnable/Awake or OnDisable of the components below that change state, at once.
   void SetActive(bool active);
   bool destroyed() const { return destroyPending_; }
+  // In a scene of the running engine (not a template's prototype): lifecycle hooks run.
+  bool live() const;
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -89,6 +91,8 @@ class Object : public Trackable {
  private:
   friend class SceneGraph;
   friend class Transform;
+  friend class Scene;
+  friend class Cloner;
   void Attach(std::unique_ptr<Component> c);
   void RebuildChildView();
 
@@ -105,6 +109,8 @@ class Object : public Trackable {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Creates an empty active object under `parent`, or as a root of the active scene.
+Object* CreateObject(std::string name, Object* parent = nullptr);
 // Schedules destruction at the end of the frame (OnDisable now, OnDestroy then).
 void Destroy(Object* object);
 void Destroy(Component* component);
@@ -127,6 +133,26 @@ T* Object::GetComponentInChildren(bool includeInactive) const {
   if (auto* t = GetComponent<T>()) return t;
   for (Object* c : children_ | std::views::transform([](auto& p) { return p.get(); }))
     if (auto* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  auto walk = [&](auto& self, const Object& o) -> void {
+    if (!includeInactive && !o.activeInHierarchy()) return;
+    for (auto& c : o.components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto& ch : o.children_) self(self, *ch);
+  };
+  walk(walk, *this);
+  return out;
+}
+
+template <class T>
+T* Object::GetComponentInParent() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (auto* t = o->GetComponent<T>()) return t;
   return nullptr;
 }
 

@@ -25,6 +25,7 @@ class Scene : public Trackable {
 
  private:
   friend class SceneGraph;
+  friend class Object;
   std::string name_;
   std::vector<std::unique_ptr<Object>> roots_;
   std::vector<Object*> rootView_;

@@ -4,6 +4,7 @@
 // in the parent's rectangle, offset by anchoredPosition, sized by sizeDelta, around its pivot.
 #pragma once
 
+#include "engine/anim/tween.h"
 #include "engine/core/math.h"
 
 namespace eng {
@@ -46,9 +47,32 @@ class Transform {
   Rect rect() const;
   // The four corners in world space: lower left, upper left, upper right, lower right.
   void WorldCorners(Vec2 out[4]) const;
+  // Whether the rectangle fields place this object (set for everything under a canvas). Turning
+  // it on or off keeps the local position.
+  bool rectLayout() const { return rect_; }
+  void SetRectLayout(bool on);
+
+  // Tweens of this transform (anim/transform_tweens.cpp); play them with Tween(owner, spec).
+  TweenSpec MoveLocal(Vec3 to, Seconds duration);
+  TweenSpec MoveLocalX(float to, Seconds duration);
+  TweenSpec MoveLocalY(float to, Seconds duration);
+  TweenSpec Move(Vec3 worldTo, Seconds duration);
+  TweenSpec MoveX(float worldTo, Seconds duration);
+  TweenSpec MoveY(float worldTo, Seconds duration);
+  TweenSpec ScaleTo(Vec3 to, Seconds duration);
+  TweenSpec ScaleTo(float to, Seconds duration);  // x and y; z stays
+  TweenSpec ScaleX(float to, Seconds duration);
+  TweenSpec ScaleY(float to, Seconds duration);
+  // The shorter way round, unless `beyond360`: then the angle runs straight to `degrees`.
+  TweenSpec RotateTo(float degrees, Seconds duration, bool beyond360 = false);
+  TweenSpec AnchorPos(Vec2 to, Seconds duration);
+  TweenSpec AnchorPosX(float to, Seconds duration);
+  TweenSpec AnchorPosY(float to, Seconds duration);
+  TweenSpec SizeTo(Vec2 to, Seconds duration);
 
  private:
   friend class Object;
+  friend class Cloner;
   void Changed();
   Object& owner_;
   Vec3 position_{};  // world objects: the local position itself
@@ -57,6 +81,7 @@ class Transform {
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vec2 anchored_{}, sizeDelta_{100, 100};
   float z_ = 0;
+  bool rect_ = false;
 };
 
 }  // namespace eng
