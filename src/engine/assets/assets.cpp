@@ -10,10 +10,6 @@
 namespace eng {
 namespace {
 
-bool EndsWith(std::string_view s, std::string_view tail) {
-  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
 std::optional<std::string> ReadText(const std::filesystem::path& file) {
   if (file.empty()) return std::nullopt;
   auto bytes = ReadFileBytes(file);

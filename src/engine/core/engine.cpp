@@ -12,6 +12,7 @@
 #include "engine/core/time_state.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/ui/ui_system.h"
 
 namespace eng {
 
@@ -44,6 +45,7 @@ Engine::Engine(Platform platform) : platform_(std::move(platform)), parts_(new P
   g_current = this;
   Random::Seed(platform_.seed);
   RegisterEngineComponents(parts_->registry);
+  AttachUi(*this);
 }
 
 Engine::~Engine() {
