@@ -55,6 +55,7 @@ struct GameHost::Parts {
   bool sdlVideo = false;
   std::unique_ptr<desk::Window> window;
   std::unique_ptr<desk::Journal> journal;
+  std::shared_ptr<void> logListener;
   std::unique_ptr<eng::Clock> clock;
   desk::VirtualClock* virtualClock = nullptr;
   std::unique_ptr<eng::AudioDevice> audio;
@@ -75,7 +76,7 @@ GameHost::~GameHost() {
   p_->engine.reset();
   // What the game embeds (its server) goes after the engine that talks to it.
   if (p_->game) p_->game->held.clear();
-  eng::SetLogSink(nullptr);
+  p_->logListener.reset();
   p_->services.reset();
   p_->preferences.reset();
   p_->textInput.reset();
@@ -110,11 +111,12 @@ std::unique_ptr<GameHost> GameHost::Create(const HostConfig& config, std::string
   p.journal = std::make_unique<desk::Journal>(dir / "journal.jsonl");
   p.journal->SetCapturing(config.driver);
   // Complaints are what a player would see as a defect; the driver's journal reports them.
-  eng::SetLogSink([journal = p.journal.get()](eng::LogLevel level, std::string_view text) {
-    if (level == eng::LogLevel::Complaint)
-      journal->Record(nlohmann::json{{"kind", "complaint"}, {"text", text}}.dump(
-          -1, ' ', false, nlohmann::json::error_handler_t::replace));
-  });
+  p.logListener =
+      eng::SubscribeLog([journal = p.journal.get()](eng::LogLevel level, std::string_view text) {
+        if (level == eng::LogLevel::Complaint)
+          journal->Record(nlohmann::json{{"kind", "complaint"}, {"text", text}}.dump(
+              -1, ' ', false, nlohmann::json::error_handler_t::replace));
+      });
 
   int width = o.screenWidth ? o.screenWidth : 563;
   int height = o.screenHeight ? o.screenHeight : 1218;
@@ -138,6 +140,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostConfig& config, std::string
         }
         eng::LogWarning("no offscreen drawing, screenshots are off: " + why);
       } else {
+        desk::KeepGraphicsDriversLoaded();
         width = p.window->width();
         height = p.window->height();
       }

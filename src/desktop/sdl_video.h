@@ -9,5 +9,7 @@ namespace desk {
 // False with the reason when there is no display (or no offscreen driver).
 bool StartVideo(bool offscreen, std::string* error);
 void StopVideo();
+// Once a GL context exists: its drivers stay loaded until the process ends.
+void KeepGraphicsDriversLoaded();
 
 }  // namespace desk

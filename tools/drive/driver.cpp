@@ -11,11 +11,12 @@
 #include "desktop/text_input.h"
 #include "drive/screenshot.h"
 #include "engine/core/engine.h"
+#include "engine/scene/scene_graph.h"
 
 namespace drive {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 // The longest a single request may run the game, so that a typo cannot hang a test for days.
 constexpr double kLongestStep = 24 * 3600;
@@ -140,6 +141,10 @@ void Driver::SetNetwork(bool up) {
 
 void Driver::Push(const std::string& dataJson) {
   host_->services().DeliverPush(dataJson);
+}
+
+std::string Driver::SceneName() {
+  return engine().scenes().active().name();
 }
 
 std::vector<LookObject> Driver::Look(bool all) {
