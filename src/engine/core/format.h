@@ -14,12 +14,6 @@ using FormatArg = std::variant<long long, double, std::string>;
 
 std::string FormatText(std::string_view pattern, const std::vector<FormatArg>& args);
 
-template <class... A>
-std::string Format(std::string_view pattern, const A&... args) {
-  std::vector<FormatArg> v;
-  (v.push_back(ToFormatArg(args)), ...);
-  return FormatText(pattern, v);
-}
 inline FormatArg ToFormatArg(long long v) {
   return v;
 }
@@ -45,4 +39,10 @@ inline FormatArg ToFormatArg(const char* v) {
   return std::string(v);
 }
 
+template <class... A>
+std::string Format(std::string_view pattern, const A&... args) {
+  std::vector<FormatArg> v;
+  (v.push_back(ToFormatArg(args)), ...);
+  return FormatText(pattern, v);
+}
 }  // namespace eng
