@@ -53,9 +53,9 @@ TEST_F(SaveStoreTest, TypedReadsOfOddTexts) {
     std::string text;
     int asInt;
     bool asBool;  // with default false
-  } cases[] = {{"abc", 0, false},  {"True", 0, true},   {"TRUE", 0, true},
-               {"  true ", 0, true}, {"False", 0, false}, {"yes", 0, false},
-               {" 42 ", 42, false}, {"99999999999", 0, false}};
+  } cases[] = {{"abc", 0, false},    {"True", 0, true},        {"TRUE", 0, true},
+               {"  true ", 0, true}, {"False", 0, false},      {"yes", 0, false},
+               {" 42 ", 42, false},  {"99999999999", 0, false}};
   for (auto& c : cases) {
     save.SetString(File::common, "k", c.text);
     EXPECT_EQ(save.GetInt(File::common, "k", 5), c.asInt) << c.text;
@@ -126,7 +126,8 @@ TEST_F(SaveStoreTest, ADamagedFileIsKeptAsideAndItsCopyLoaded) {
     save.SetInt(File::player, "Exp", 8).Save();  // the copy holds 7
   }
   const std::string good = Read(SaveFile("player"));
-  for (std::string damaged : {std::string(), good.substr(0, good.size() / 2), std::string("\x01\x02garbage")}) {
+  for (std::string damaged :
+       {std::string(), good.substr(0, good.size() / 2), std::string("\x01\x02garbage")}) {
     Write(SaveFile("player"), damaged);
     Restart();
     EXPECT_EQ(SaveManager::Instance().GetInt(File::player, "Exp", 0), 7);
@@ -143,12 +144,13 @@ TEST_F(SaveStoreTest, AFailedWriteKeepsTheOldFileAndTheValue) {
   save.SetString(File::player, "Name", "old").Save();
   const std::string before = Read(SaveFile("player"));
   signal(SIGXFSZ, SIG_IGN);
-  rlimit old{}, tiny{16, 16};
+  rlimit old{};
   getrlimit(RLIMIT_FSIZE, &old);
+  // Only the soft limit: a lowered hard limit could not be raised again for the later tests.
+  rlimit tiny{16, old.rlim_max};
   setrlimit(RLIMIT_FSIZE, &tiny);  // as a full disk would
   save.SetString(File::player, "Name", std::string(200, 'x'));
   const bool ok = save.Save(File::player);
-  tiny.rlim_max = old.rlim_max;
   setrlimit(RLIMIT_FSIZE, &old);
   EXPECT_FALSE(ok);
   EXPECT_EQ(Read(SaveFile("player")), before);

@@ -10,7 +10,7 @@
 namespace eng {
 namespace {
 
-bool EndsWith(std::string_view s, std::string_view tail) {
+[[maybe_unused]] bool EndsWith(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
 std::string Utf8(const icu::UnicodeString& s) {
@@ -73,6 +74,36 @@ int WallOffsetMs(const icu::DateTimeRule& r, int rawMs, int savingsMs) {
   }
 }
 
+// The rules near now start in this year, but the same rule has usually been in force for years
+// (since 2007 in New York): a time from before this year must still see daylight saving. The
+// zone's full rule list tells since when the same annual rule has applied.
+int FirstYearOfRule(const icu::BasicTimeZone& zone, const icu::AnnualTimeZoneRule& near) {
+  int first = near.getStartYear();
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t count = zone.countTransitionRules(status);
+  if (U_FAILURE(status) || count <= 0) return first;
+  std::vector<const icu::TimeZoneRule*> rules(static_cast<size_t>(count), nullptr);
+  const icu::InitialTimeZoneRule* initial = nullptr;
+  int32_t filled = count;
+  zone.getTimeZoneRules(initial, rules.data(), filled, status);
+  if (U_FAILURE(status)) return first;
+  // The same rule may be written in another form ("second Sunday" or "Sunday on or after the
+  // 8th"), so two rules are the same when they give the same instant in the year near now.
+  const int32_t year = near.getStartYear();
+  UDate mine = 0;
+  if (!near.getStartInYear(year, near.getRawOffset(), 0, mine)) return first;
+  for (int32_t i = 0; i < filled; ++i) {
+    auto* annual = dynamic_cast<const icu::AnnualTimeZoneRule*>(rules[static_cast<size_t>(i)]);
+    UDate theirs = 0;
+    if (annual && annual->getStartYear() <= year && year <= annual->getEndYear() &&
+        annual->getRawOffset() == near.getRawOffset() &&
+        annual->getDSTSavings() == near.getDSTSavings() &&
+        annual->getStartInYear(year, near.getRawOffset(), 0, theirs) && theirs == mine)
+      first = std::min(first, static_cast<int>(annual->getStartYear()));
+  }
+  return first;
+}
+
 bool ValidTransition(const MyTransitionTime& t) {
   if (t.Month < 1 || t.Month > 12) return false;
   if (t.IsFixedDateRule) return t.Day >= 1 && t.Day <= 31;
@@ -97,14 +128,19 @@ eng::JsonValue MyTimeZone::WriteJson() const {
 
 void MyTimeZone::ReadJson(const eng::JsonValue& j) {
   if (j.Has("_id")) _id = j["_id"].ToString();
-  if (j.Has("_baseUtcOffsetHours")) _baseUtcOffsetHours = static_cast<int>(j["_baseUtcOffsetHours"].ToInt());
-  if (j.Has("_baseUtcOffsetMinutes")) _baseUtcOffsetMinutes = static_cast<int>(j["_baseUtcOffsetMinutes"].ToInt());
-  if (j.Has("_baseUtcOffsetSeconds")) _baseUtcOffsetSeconds = static_cast<int>(j["_baseUtcOffsetSeconds"].ToInt());
+  if (j.Has("_baseUtcOffsetHours"))
+    _baseUtcOffsetHours = static_cast<int>(j["_baseUtcOffsetHours"].ToInt());
+  if (j.Has("_baseUtcOffsetMinutes"))
+    _baseUtcOffsetMinutes = static_cast<int>(j["_baseUtcOffsetMinutes"].ToInt());
+  if (j.Has("_baseUtcOffsetSeconds"))
+    _baseUtcOffsetSeconds = static_cast<int>(j["_baseUtcOffsetSeconds"].ToInt());
   if (j.Has("_displayName")) _displayName = j["_displayName"].ToString();
   if (j.Has("_standardName")) _standardName = j["_standardName"].ToString();
   if (j.Has("_daylightName")) _daylightName = j["_daylightName"].ToString();
-  if (j.Has("_adjustmentRuleCount")) _adjustmentRuleCount = static_cast<int>(j["_adjustmentRuleCount"].ToInt());
-  if (j.Has("_supportsDaylightSavingTime")) _supportsDaylightSavingTime = j["_supportsDaylightSavingTime"].ToBool();
+  if (j.Has("_adjustmentRuleCount"))
+    _adjustmentRuleCount = static_cast<int>(j["_adjustmentRuleCount"].ToInt());
+  if (j.Has("_supportsDaylightSavingTime"))
+    _supportsDaylightSavingTime = j["_supportsDaylightSavingTime"].ToBool();
   if (j.Has("isInitialized")) isInitialized = j["isInitialized"].ToBool();
 }
 
@@ -178,8 +214,8 @@ DateTime Zone::FromUtc(const DateTime& utc) const {
     if (day < r.dateStart || day > r.dateEnd) continue;
     const DateTime start = r.start.In(standard.year);
     const DateTime end = r.end.In(standard.year).AddSeconds(-r.deltaSeconds);  // to standard time
-    const bool inForce = start < end ? (standard >= start && standard < end)
-                                     : (standard >= start || standard < end);
+    const bool inForce =
+        start < end ? (standard >= start && standard < end) : (standard >= start || standard < end);
     return inForce ? standard.AddSeconds(r.deltaSeconds) : standard;
   }
   return standard;
@@ -215,9 +251,11 @@ ZoneCapture CaptureDeviceZone() {
     if (U_SUCCESS(status) && s && d) {
       const int savings = d->getDSTSavings();
       MyAdjustmentRule dates;
-      dates.DateStart = DateTime{std::max(1, static_cast<int>(d->getStartYear())), 1, 1}.ToText();
-      int endYear = d->getEndYear() == icu::AnnualTimeZoneRule::MAX_YEAR ? 9999
-                                                                        : static_cast<int>(d->getEndYear());
+      const int firstYear = std::min(FirstYearOfRule(*basic, *d), FirstYearOfRule(*basic, *s));
+      dates.DateStart = DateTime{std::max(1, firstYear), 1, 1}.ToText();
+      int endYear = d->getEndYear() == icu::AnnualTimeZoneRule::MAX_YEAR
+                        ? 9999
+                        : static_cast<int>(d->getEndYear());
       dates.DateEnd = DateTime{std::min(9999, endYear), 12, 31}.ToText();
       MyTimeSpan delta{0, savings / 3600000, 0, savings / 60000 % 60, savings / 1000 % 60};
       const icu::DateTimeRule* startRule = d->getRule();
@@ -243,7 +281,8 @@ Zone BuildZone(const MyTimeZone& record, const std::vector<MyAdjustmentRule>& da
   z.daylightName = record._daylightName;
   z.baseOffsetSeconds = record._baseUtcOffsetHours * 3600 + record._baseUtcOffsetMinutes * 60 +
                         record._baseUtcOffsetSeconds;
-  const size_t n = std::min(std::min(dates.size(), deltas.size()), std::min(ends.size(), starts.size()));
+  const size_t n =
+      std::min(std::min(dates.size(), deltas.size()), std::min(ends.size(), starts.size()));
   for (size_t i = 0; i < n; ++i) {
     const MyTimeSpan& d = deltas[i];
     double delta = (((d.Days * 24.0 + d.Hours) * 60.0 + d.Minutes) * 60.0 + d.Seconds) +
@@ -254,7 +293,7 @@ Zone BuildZone(const MyTimeZone& record, const std::vector<MyAdjustmentRule>& da
         !ValidTransition(starts[i]) || !ValidTransition(ends[i]))
       continue;
     auto transition = [](const MyTransitionTime& t) {
-      return Transition{t.IsFixedDateRule, t.Month, t.Day, t.Week, t.DayOfWeek,
+      return Transition{t.IsFixedDateRule,        t.Month, t.Day, t.Week, t.DayOfWeek,
                         SecondsOfDay(t.TimeOfDay)};
     };
     z.rules.push_back({DateTime{from->year, from->month, from->day},

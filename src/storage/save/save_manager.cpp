@@ -3,6 +3,8 @@
 #include <zip.h>
 
 #include <array>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -36,7 +38,9 @@ std::string ListJson(const eng::JsonValue& list) {
 }
 }  // namespace
 
-SaveManager& SaveManager::Instance() { return eng::Singleton<SaveManager>::Instance(true); }
+SaveManager& SaveManager::Instance() {
+  return eng::Singleton<SaveManager>::Instance(true);
+}
 
 std::string SaveManager::GetSecureDataPath() {
   return eng::Engine::Current().platform().folders.files.string();
@@ -75,7 +79,9 @@ void SaveManager::MigrateFromPersistentData(const std::string& name) const {
   if (!ec) eng::LogInfo("SaveJSON移動完了" + name);
 }
 
-SaveDataBase& SaveManager::Base(File file) { return savedatabases_.at(static_cast<size_t>(file)); }
+SaveDataBase& SaveManager::Base(File file) {
+  return savedatabases_.at(static_cast<size_t>(file));
+}
 const SaveDataBase& SaveManager::Base(File file) const {
   return savedatabases_.at(static_cast<size_t>(file));
 }
@@ -139,8 +145,7 @@ std::vector<std::string> SaveManager::GetList(File file, std::string_view key,
     for (auto& e : (*json)["target"].Elements()) out.push_back(e.ToString());
   return out;
 }
-std::vector<int> SaveManager::GetList(File file, std::string_view key,
-                                      std::vector<int> def) const {
+std::vector<int> SaveManager::GetList(File file, std::string_view key, std::vector<int> def) const {
   const std::string* v = Find(file, key);
   if (!v) return def;
   std::vector<int> out;
@@ -155,9 +160,13 @@ void SaveManager::Remove(File file, std::string_view key) {
 bool SaveManager::ContainsKey(File file, std::string_view key) const {
   return Base(file).table().Contains(key);
 }
-std::vector<std::string> SaveManager::Keys(File file) const { return Base(file).table().Keys(); }
+std::vector<std::string> SaveManager::Keys(File file) const {
+  return Base(file).table().Keys();
+}
 
-void SaveManager::Save() { Save(_saveFile); }
+void SaveManager::Save() {
+  Save(_saveFile);
+}
 
 bool SaveManager::Save(File file) {
   if (_isServerBackUping) {
@@ -191,8 +200,8 @@ bool SaveManager::SaveAllSync() {
 
 void SaveManager::Clear(File file) {
   auto& table = Instance().Base(file).table();
-  eng::LogInfo("Clearする" + std::string(eng::EnumName(file)) +
-               " キーの数：" + std::to_string(table.size()));
+  eng::LogInfo("Clearする" + std::string(eng::EnumName(file)) + " キーの数：" +
+               std::to_string(table.size()));
   table.Clear();
 }
 
@@ -222,12 +231,16 @@ void SaveManager::SyncAll() const {
 void SaveManager::OnApplicationPause(bool paused) {
   if (paused) SyncAll();
 }
-void SaveManager::OnApplicationQuit() { SyncAll(); }
+void SaveManager::OnApplicationQuit() {
+  SyncAll();
+}
 
 std::string SaveManager::GetJsonFileNameFullPath(File file) const {
   return jsonPath_ + FileNameOf(file);
 }
-std::string SaveManager::GetZipFileFullPath() const { return jsonPath_ + zipFileName_; }
+std::string SaveManager::GetZipFileFullPath() const {
+  return jsonPath_ + zipFileName_;
+}
 
 bool SaveManager::Zip() {
   const std::string archive = GetZipFileFullPath();
@@ -242,14 +255,28 @@ bool SaveManager::Zip() {
   for (File f : kFiles) {
     const std::string path = GetJsonFileNameFullPath(f);
     if (!fs::exists(path, ec)) continue;
-    zip_source_t* src = zip_source_file(z, path.c_str(), 0, -1);
+    // The archive takes a copy of each file: save files are small, and a copy cannot change
+    // under the archive before it is closed.
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    void* copy = std::malloc(bytes.size() + 1);
+    if (copy) std::memcpy(copy, bytes.data(), bytes.size());
+    zip_source_t* src = copy ? zip_source_buffer(z, copy, bytes.size(), 1) : nullptr;
+    if (!src && copy) std::free(copy);
     if (!src || zip_file_add(z, FileNameOf(f).c_str(), src, ZIP_FL_OVERWRITE) < 0) {
       if (src) zip_source_free(src);
       zip_discard(z);
+      eng::LogError("zipを作れません: " + archive);
       return false;
     }
   }
-  return zip_close(z) == 0;
+  if (zip_close(z) != 0) {
+    eng::LogError(std::string("zipを作れません: ") + zip_strerror(z));
+    zip_discard(z);
+    fs::remove(archive, ec);
+    return false;
+  }
+  return true;
 }
 
 bool SaveManager::Unzip() {
