@@ -10,10 +10,6 @@
 namespace eng {
 namespace {
 
-[[maybe_unused]] bool EndsWith(std::string_view s, std::string_view tail) {
-  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
 std::optional<std::string> ReadText(const std::filesystem::path& file) {
   if (file.empty()) return std::nullopt;
   auto bytes = ReadFileBytes(file);
@@ -229,6 +225,21 @@ int Assets::loadedTextureCount() const {
         a && !a->sprites().empty() && a->sprites().begin()->second->texture->loaded())
       ++n;
   return n;
+}
+
+}  // namespace eng
+
+namespace eng {
+
+Assets& Engine::assets() {
+  struct Holder {
+    std::unique_ptr<Assets> assets;
+  };
+  auto& h = Global<Holder>();
+  if (!h.assets)
+    h.assets = std::make_unique<Assets>(platform_.folders.resources, platform_.graphics,
+                                        platform_.images);
+  return *h.assets;
 }
 
 }  // namespace eng

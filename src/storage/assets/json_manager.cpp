@@ -4,7 +4,9 @@
 #include "engine/scene/singleton.h"
 #include "storage/assets/text_resource.h"
 
-JsonManager& JsonManager::Instance() { return eng::Singleton<JsonManager>::Instance(true); }
+JsonManager& JsonManager::Instance() {
+  return eng::Singleton<JsonManager>::Instance(true);
+}
 
 const eng::JsonValue* JsonManager::Load(const std::string& fileName, bool reload) {
   if (!reload)
