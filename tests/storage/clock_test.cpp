@@ -58,7 +58,8 @@ TEST_F(ClockTest, ConvertsJapanTimeIntoTheRecordedZone) {
       {"Australia/Sydney", "2019-01-15 12:00:00", "2019-01-15 14:00:00"},
       {"Australia/Sydney", "2019-07-15 12:00:00", "2019-07-15 13:00:00"},
   };
-  for (auto& c : cases) EXPECT_EQ(ConvertedIn(c.zone, c.japan), c.local) << c.zone << " " << c.japan;
+  for (auto& c : cases)
+    EXPECT_EQ(ConvertedIn(c.zone, c.japan), c.local) << c.zone << " " << c.japan;
 }
 
 TEST_F(ClockTest, TheZoneIsRecordedOnceAndKeptAfterTheDeviceMoves) {
@@ -123,5 +124,7 @@ TEST(DateTimeText, FormsAndArithmetic) {
   EXPECT_EQ((DateTime{5, 1, 2}).DayText("-"), "5-01-02");
   EXPECT_EQ((DateTime{2019, 3, 10}).DayOfWeek(), 0);
   EXPECT_FALSE(DateTime::Parse("2019-02-29 00:00:00"));
-  EXPECT_DOUBLE_EQ(DateTime::Parse("2019-01-02")->ToSeconds() - DateTime::Parse("2019-01-01")->ToSeconds(), 86400);
+  EXPECT_DOUBLE_EQ(
+      DateTime::Parse("2019-01-02")->ToSeconds() - DateTime::Parse("2019-01-01")->ToSeconds(),
+      86400);
 }
