@@ -16,7 +16,8 @@
 namespace eng {
 
 template <class E>
-struct EnumTable;  // specialised by ENG_ENUM: static std::span<const std::pair<E, std::string_view>> Entries()
+struct EnumTable;  // specialised by ENG_ENUM: static std::span<const std::pair<E,
+                   // std::string_view>> Entries()
 
 template <class E>
 std::string_view EnumName(E value) {
@@ -39,12 +40,12 @@ std::span<const std::pair<E, std::string_view>> EnumEntries() {
 
 #define ENG_ENUM_ENTRY_(E, m) std::pair{E::m, std::string_view(#m)},
 // Must be used at namespace scope (global or eng-free namespaces); E is the fully qualified type.
-#define ENG_ENUM(E, ...)                                                              \
-  template <>                                                                         \
-  struct eng::EnumTable<E> {                                                          \
-    static std::span<const std::pair<E, std::string_view>> Entries() {                \
-      static constexpr std::pair<E, std::string_view> k[] = {                         \
-          ENG_FOR_EACH_ARG(ENG_ENUM_ENTRY_, E, __VA_ARGS__)};                         \
-      return k;                                                                       \
-    }                                                                                 \
+#define ENG_ENUM(E, ...)                                               \
+  template <>                                                          \
+  struct eng::EnumTable<E> {                                           \
+    static std::span<const std::pair<E, std::string_view>> Entries() { \
+      static constexpr std::pair<E, std::string_view> k[] = {          \
+          ENG_FOR_EACH_ARG(ENG_ENUM_ENTRY_, E, __VA_ARGS__)};          \
+      return k;                                                        \
+    }                                                                  \
   };

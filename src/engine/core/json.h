@@ -43,7 +43,7 @@ class JsonValue {
   const JsonValue& operator[](std::string_view key) const;
   const JsonValue& operator[](size_t index) const;
   bool Has(std::string_view key) const;
-  size_t Count() const;  // elements of an array or members of an object, else 0
+  size_t Count() const;                   // elements of an array or members of an object, else 0
   std::vector<std::string> Keys() const;  // in document order
   std::vector<std::pair<std::string, JsonValue>> Members() const;
   std::vector<JsonValue> Elements() const;
