@@ -28,6 +28,10 @@ class Gpu {
   }
   GraphicsDevice* device() { return window_ ? &window_->graphics() : nullptr; }
   const std::string& error() const { return error_; }
+  // Takes the GL context back after a test opened a window of its own.
+  void MakeCurrent() {
+    if (window_) window_->MakeCurrent();
+  }
 
   // Draws what `renderer` collected at this size and reads it back.
   void Draw(Renderer& renderer, bool force = true) {
