@@ -106,6 +106,28 @@ TEST_F(SpriteRendering, AnEyeMaskCutsThePartsBelowIt) {
   EXPECT_GT(At(140, 100).r, 50) << "the face shows through the eye again";
 }
 
+TEST_F(SpriteRendering, FlippingMirrorsAndSlicingSizesTheSprite) {
+  REQUIRE_GPU();
+  // Left half red, right half green.
+  Image image{2, 1, {255, 0, 0, 255, 0, 255, 0, 255}};
+  auto sprite = engine->assets().SpriteFromImage("halves", std::move(image), 0.01f);
+  auto* r = Make("halves", sprite, SortingLayer::Default, 0);  // 200 x 100 units
+  DrawFrame();
+  EXPECT_TRUE(Near(At(90, 100), kRed));
+  EXPECT_TRUE(Near(At(110, 100), kGreen));
+  r->SetFlip(true, false);
+  DrawFrame();
+  EXPECT_TRUE(Near(At(90, 100), kGreen));
+  EXPECT_TRUE(Near(At(110, 100), kRed));
+  r->SetFlip(false, false);
+  r->SetDrawMode(SpriteDrawMode::Sliced);
+  r->SetSize({800, 100});
+  DrawFrame();
+  Vec2 left = Screen({-350, 0}), outside = Screen({-450, 0});
+  EXPECT_TRUE(Near(At(int(left.x), 100), kRed)) << "stretched to its size";
+  EXPECT_TRUE(Near(At(int(outside.x), 100), kBlack));
+}
+
 TEST_F(SpriteRendering, TemplatesNameSpritesByPathOrAtlas) {
   WritePicture("Sprites/UI/btn", 4, 4, {255, 255, 255, 255});
   WriteText("SpriteAtlas/UI/Common.atlas.json",
