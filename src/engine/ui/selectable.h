@@ -11,6 +11,7 @@
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_event.h"
+#include "engine/ui/ui_fields.h"
 
 namespace eng::ui {
 
@@ -73,15 +74,18 @@ class Selectable : public Component,
   Color _disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   float _fadeDuration = 0.1f;
   SpritePtr _highlightedSprite, _pressedSprite, _disabledSprite;
-  ENG_FIELDS(_interactable, _transition, _targetGraphic, _normalColor, _highlightedColor,
-             _pressedColor, _disabledColor, _fadeDuration, _highlightedSprite, _pressedSprite,
-             _disabledSprite)
+  ENG_UI_FIELDS(_interactable, _transition, _targetGraphic, _normalColor, _highlightedColor,
+                _pressedColor, _disabledColor, _fadeDuration, _highlightedSprite, _pressedSprite,
+                _disabledSprite)
 
  private:
   void ApplyState(bool instant);
   bool pressed_ = false, hovered_ = false;
   SelectionState shown_ = SelectionState::Normal;
   bool shownValid_ = false;
+  // What the UI and the scenes looked like when the state was last worked out.
+  unsigned long seenUi_ = 0;
+  uint64_t seenScenes_ = 0;
   Color tintFrom_{1, 1, 1, 1}, tintTo_{1, 1, 1, 1};
   float tintT_ = 1;
   UiEvent<> onPress_, onRelease_;

@@ -118,9 +118,14 @@ TEST_F(RectGeometryTest, AFrameInWhichNothingChangedLaysOutNothing) {
   Frames(3);
   EXPECT_EQ(events().world().layoutPasses(), passes + 1);
 
+  // A new colour or a fade is drawn from the graphic itself and moves nothing.
   root->Find("Panel")->GetComponent<ui::Image>()->SetColor({1, 0, 0, 1});
+  root->Find("Panel")->AddComponent<ui::CanvasGroup>();
   Frames(1);
-  EXPECT_EQ(events().world().layoutPasses(), passes + 2);
+  long afterGroup = events().world().layoutPasses();
+  root->Find("Panel")->GetComponent<ui::CanvasGroup>()->SetAlpha(0.5f);
+  Frames(1);
+  EXPECT_EQ(events().world().layoutPasses(), afterGroup);
 }
 
 }  // namespace
