@@ -40,8 +40,7 @@ struct FieldInfo {
 struct FieldTable {
   const FieldTable* base = nullptr;
   std::vector<FieldInfo> fields;
-  // The class that declares these fields ("Home"); the driver names a field after it.
-  std::string_view owner;
+  std::string_view className;  // the class that declares these fields (the driver's "Home._btnTap")
   // Own fields first, then the base's, outermost last.
   template <class F>
   void ForEach(F&& f) const {
