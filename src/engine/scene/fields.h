@@ -47,6 +47,12 @@ struct FieldTable {
     for (auto& i : fields) f(i);
     if (base) base->ForEach(f);
   }
+  // The same, with the table (and so the class) each field comes from.
+  template <class F>
+  void ForEachWithTable(F&& f) const {
+    for (auto& i : fields) f(*this, i);
+    if (base) base->ForEachWithTable(f);
+  }
 };
 
 }  // namespace eng
@@ -54,21 +60,20 @@ struct FieldTable {
 #include "engine/scene/fields_impl.h"  // MakeField<&C::member>(name), ENG_FOR_EACH
 
 #define ENG_FIELD_ENTRY(f) ::eng::MakeField<&Self::f>(#f),
-#define ENG_FIELDS(...)                                                                 \
- public:                                                                                \
-  static const ::eng::FieldTable& StaticFields() {                                      \
-    static const ::eng::FieldTable table{&Super::StaticFields(),                        \
-                                         {ENG_FOR_EACH(ENG_FIELD_ENTRY, __VA_ARGS__)}, \
-                                         Self::kTypeName};                              \
-    return table;                                                                       \
-  }                                                                                     \
-                                                                                        \
+#define ENG_FIELDS(...)                                                                   \
+ public:                                                                                  \
+  static const ::eng::FieldTable& StaticFields() {                                        \
+    static const ::eng::FieldTable table{                                                 \
+        &Super::StaticFields(), {ENG_FOR_EACH(ENG_FIELD_ENTRY, __VA_ARGS__)}, kTypeName}; \
+    return table;                                                                         \
+  }                                                                                       \
+                                                                                          \
  private:
-#define ENG_NO_FIELDS                                                 \
- public:                                                              \
-  static const ::eng::FieldTable& StaticFields() {                    \
-    static const ::eng::FieldTable table{&Super::StaticFields(), {}, Self::kTypeName}; \
-    return table;                                                     \
-  }                                                                   \
-                                                                      \
+#define ENG_NO_FIELDS                                                            \
+ public:                                                                         \
+  static const ::eng::FieldTable& StaticFields() {                               \
+    static const ::eng::FieldTable table{&Super::StaticFields(), {}, kTypeName}; \
+    return table;                                                                \
+  }                                                                              \
+                                                                                 \
  private:
