@@ -10,6 +10,7 @@
 #include "engine/core/stream.h"
 #include "engine/core/time.h"
 #include "engine/core/time_state.h"
+#include "engine/render/draw_system.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/ui/ui_system.h"
@@ -46,6 +47,7 @@ Engine::Engine(Platform platform) : platform_(std::move(platform)), parts_(new P
   Random::Seed(platform_.seed);
   RegisterEngineComponents(parts_->registry);
   AttachUi(*this);
+  AttachDrawing(*this);
 }
 
 Engine::~Engine() {

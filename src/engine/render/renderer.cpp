@@ -109,6 +109,8 @@ void Renderer::BuildBatches() {
         continue;
     }
     TextureId tex = item->state.texture ? item->state.texture->Id() : 0;
+    // A picture that would not load is left out rather than drawn as a white box.
+    if (item->state.texture && !tex) continue;
     bool join = !batches_.empty() && SameState(batches_.back().state, item->state) &&
                 batches_.back().masks == maskSet &&
                 batches_.back().vertices.size() + item->vertexCount <= 65535;

@@ -92,6 +92,7 @@ Measured BreakLines(const std::u32string& text, const std::vector<float>& adv,
   Measured m;
   int n = static_cast<int>(text.size());
   int start = 0, lastOpp = -1;
+  bool hung = false;
   float x = 0;
   auto finish = [&](int first, int end) {
     TextLine line{first, end, 0, 0};
@@ -106,17 +107,26 @@ Measured BreakLines(const std::u32string& text, const std::vector<float>& adv,
       finish(start, i);
       start = i + 1;
       lastOpp = -1;
+      hung = false;
       x = 0;
       continue;
     }
     if (i > start && canStart[i]) lastOpp = i;
     if (wrap && i > start && !IsSpace(text[i]) && x + adv[i] > width + 0.01f) {
-      int at = lastOpp > start ? lastOpp : i;
-      finish(start, at);
-      start = at;
-      lastOpp = -1;
-      x = 0;
-      for (int k = at; k < i; ++k) x += adv[k];
+      // With no place to break, one mark that may not begin a line hangs past the edge
+      // rather than begin the next.
+      bool hang = lastOpp <= start && !canStart[i] && !hung;
+      if (hang) {
+        hung = true;
+      } else {
+        int at = lastOpp > start ? lastOpp : i;
+        finish(start, at);
+        start = at;
+        lastOpp = -1;
+        hung = false;
+        x = 0;
+        for (int k = at; k < i; ++k) x += adv[k];
+      }
     }
     x += adv[i];
   }

@@ -32,7 +32,10 @@ TEST_F(DrawOrder, LayersThenOrdersThenSmallerZInFrontThenHierarchy) {
       {"Dialog lies above UI", {L::Dialog, 0, 0}, {L::UI, 999, 0}, true, false},
       {"a higher order covers", {L::Event, 4, 0}, {L::Event, 5, 0}, false, true},
       {"smaller z is in front", {L::Default, 0, -1}, {L::Default, 0, 0}, false, false},
-      {"smaller z is in front, either way added", {L::Default, 0, 2}, {L::Default, 0, 1}, true,
+      {"smaller z is in front, either way added",
+       {L::Default, 0, 2},
+       {L::Default, 0, 1},
+       true,
        true},
       {"same key: added later is in front", {L::UI, 3, 0}, {L::UI, 3, 0}, true, true},
       {"same key: added later is in front (red last)", {L::UI, 3, 0}, {L::UI, 3, 0}, false, false},
@@ -43,8 +46,8 @@ TEST_F(DrawOrder, LayersThenOrdersThenSmallerZInFrontThenHierarchy) {
     AddPixelRect(r, 50, 50, 100, 100, c.green, {}, kGreen);
     if (!c.redAddedFirst) AddPixelRect(r, 50, 50, 100, 100, c.red, {}, kRed);
     Gpu::Get().Draw(r);
-    EXPECT_TRUE(Near(Gpu::Get().At(100, 100), c.greenOnTop ? Rgba{0, 255, 0, 255}
-                                                           : Rgba{255, 0, 0, 255}))
+    EXPECT_TRUE(
+        Near(Gpu::Get().At(100, 100), c.greenOnTop ? Rgba{0, 255, 0, 255} : Rgba{255, 0, 0, 255}))
         << c.name;
   }
 }

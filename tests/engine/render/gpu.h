@@ -21,11 +21,17 @@ struct Rgba {
 class Gpu {
  public:
   static Gpu& Get() {
-    static Gpu gpu;
-    return gpu;
+    // Kept open to the end: closing it unloads the GL driver, whose own small allocations
+    // would then show up as leaks without a name.
+    static Gpu* gpu = new Gpu();
+    return *gpu;
   }
   GraphicsDevice* device() { return window_ ? &window_->graphics() : nullptr; }
   const std::string& error() const { return error_; }
+  // Takes the GL context back after a test opened a window of its own.
+  void MakeCurrent() {
+    if (window_) window_->MakeCurrent();
+  }
 
   // Draws what `renderer` collected at this size and reads it back.
   void Draw(Renderer& renderer, bool force = true) {

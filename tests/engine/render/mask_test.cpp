@@ -17,7 +17,8 @@ class Masks : public ::testing::Test {
     r.Begin();
     // The mask's picture: opaque on its left half, half transparent on the right.
     Image image{4, 1, {}};
-    for (int x = 0; x < 4; ++x) image.rgba.insert(image.rgba.end(), {255, 255, 255, x < 2 ? uint8_t(255) : uint8_t(128)});
+    for (int x = 0; x < 4; ++x)
+      image.rgba.insert(image.rgba.end(), {255, 255, 255, x < 2 ? uint8_t(255) : uint8_t(128)});
     maskTexture = std::make_unique<Texture>(Gpu::Get().device(), std::move(image),
                                             TextureOptions{false, false});
   }
@@ -74,7 +75,8 @@ TEST_F(Masks, ACustomRangeAffectsOnlyOrdersAboveItsBackUpToItsFront) {
   // Range (3, 5]: orders 4 and 5 are cut, 3 and 6 are not.
   AddMask(0.62f, std::pair{3, 5});
   const int orders[] = {3, 4, 5, 6};
-  for (int i = 0; i < 4; ++i) AddSprite(MaskInteraction::VisibleOutsideMask, orders[i], i * 50.f, 50);
+  for (int i = 0; i < 4; ++i)
+    AddSprite(MaskInteraction::VisibleOutsideMask, orders[i], i * 50.f, 50);
   Gpu::Get().Draw(r);
   const bool cut[] = {false, true, true, false};
   for (int i = 0; i < 4; ++i)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+
 namespace eng {
 namespace {
 
@@ -39,11 +41,14 @@ TEST(TextBreaking, NoLineStartsWithClosingMarksOrSmallKana) {
       for (size_t i = 0; i < layout.lines.size(); ++i) {
         std::u32string line = Line(text, layout.lines[i]);
         ASSERT_FALSE(line.empty()) << t << " at " << width;
-        if (i > 0) EXPECT_EQ(forbiddenStart.find(line.front()), std::u32string::npos)
-                       << t << " at width " << width << ", line " << i;
-        if (i + 1 < layout.lines.size())
+        if (i > 0) {
+          EXPECT_EQ(forbiddenStart.find(line.front()), std::u32string::npos)
+              << t << " at width " << width << ", line " << i;
+        }
+        if (i + 1 < layout.lines.size()) {
           EXPECT_EQ(forbiddenEnd.find(line.back()), std::u32string::npos)
               << t << " at width " << width << ", line " << i;
+        }
         EXPECT_LE(layout.lines[i].width, width + 40.5f) << "at most one held-back mark over";
         joined += line;
       }
@@ -68,12 +73,28 @@ TEST(TextBreaking, LatinBreaksBetweenWordsAndNewlinesAlwaysBreak) {
 TEST(TextFonts, MissingMarksAndHalfWidthKanaComeFromTheFallbackFont) {
   Fonts& f = TestFonts();
   ASSERT_TRUE(f.ok());
-  for (char32_t c : std::u32string(U"あ漢カA")) EXPECT_EQ(f.FaceFor(c), 0) << uint32_t(c);
+  for (char32_t c : std::u32string(U"あ漢カA、"))
+    EXPECT_EQ(f.FaceName(f.FaceFor(c)).substr(0, 5), "Mplus") << uint32_t(c);
   for (char32_t c : std::u32string(U"※←→◆♬〇【】～ｱｶﾞﾅ")) {
-    int face = f.FaceFor(c);
-    EXPECT_GE(face, 0) << "U+" << std::hex << uint32_t(c) << " has a font";
+    EXPECT_EQ(f.FaceName(f.FaceFor(c)).substr(0, 11), "NotoSansCJK")
+        << "U+" << std::hex << uint32_t(c);
     EXPECT_GT(f.Advance(c), 0.2f) << "U+" << std::hex << uint32_t(c);
   }
+}
+
+TEST(TextFonts, AGlyphNoFontHasIsComplainedAboutOnce) {
+  std::vector<std::string> complaints;
+  auto token = SubscribeLog([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Complaint) complaints.emplace_back(text);
+  });
+  Fonts& f = TestFonts();
+  TextSettings s;
+  TextLayout a = LayoutText(f, "あ\U0001FB00い", {400, 100}, s, 1);
+  TextLayout b = LayoutText(f, "\U0001FB00", {400, 100}, s, 1);
+  ASSERT_EQ(complaints.size(), 1u);
+  EXPECT_NE(complaints[0].find("U+1FB00"), std::string::npos);
+  EXPECT_EQ(a.lines.size(), 1u) << "the rest of the text is still laid out";
+  EXPECT_EQ(f.FaceFor(U'\U0001FB00'), -1);
 }
 
 TEST(TextLayoutBox, AlignmentSpacingFitAndOverflow) {
@@ -103,8 +124,8 @@ TEST(TextLayoutBox, AlignmentSpacingFitAndOverflow) {
               (f.ascent() + f.descent()) * 40 * 1.5f, 0.01);
 
   s.lineSpacing = 1;
-  TextLayout cut = LayoutText(f, text, {40 * em * 4 + 1, (f.ascent() + f.descent()) * 40 * 2},
-                              s, 1);
+  TextLayout cut =
+      LayoutText(f, text, {40 * em * 4 + 1, (f.ascent() + f.descent()) * 40 * 2}, s, 1);
   EXPECT_EQ(cut.lines.size(), 2u) << "three lines, two fit";
   EXPECT_TRUE(cut.truncated);
   s.verticalOverflow = VerticalWrap::Overflow;
@@ -120,12 +141,15 @@ TEST(TextLayoutBox, AlignmentSpacingFitAndOverflow) {
   EXPECT_LE(fit.size.y, 120.5f);
   EXPECT_GT(fit.fontSize, 10);
   EXPECT_LT(fit.fontSize, 60);
-  TextLayout bigger = LayoutText(f, text, {400, 120}, [&] {
-    TextSettings t = s;
-    t.bestFit = false;
-    t.fontSize = fit.fontSize + 1;
-    return t;
-  }(), 1);
+  TextLayout bigger = LayoutText(
+      f, text, {400, 120},
+      [&] {
+        TextSettings t = s;
+        t.bestFit = false;
+        t.fontSize = fit.fontSize + 1;
+        return t;
+      }(),
+      1);
   EXPECT_TRUE(bigger.truncated || bigger.size.y > 120.5f) << "best fit took the largest size";
 }
 
