@@ -20,13 +20,24 @@ void Dropdown::Awake() {
   Set(_value, false);
 }
 
+void Dropdown::SetCaptionAndTemplate(Text* caption, Object* listTemplate) {
+  _captionText = Ref<Text>(caption);
+  _template = Ref<Object>(listTemplate);
+  if (listTemplate) listTemplate->SetActive(false);
+  RefreshShownValue();
+}
+
 void Dropdown::OnDisable() {
   Hide();
   Selectable::OnDisable();
 }
 
-void Dropdown::SetValue(int v) { Set(v, true); }
-void Dropdown::SetValueWithoutNotify(int v) { Set(v, false); }
+void Dropdown::SetValue(int v) {
+  Set(v, true);
+}
+void Dropdown::SetValueWithoutNotify(int v) {
+  Set(v, false);
+}
 
 void Dropdown::Set(int v, bool notify) {
   int last = std::max(0, static_cast<int>(_options.size()) - 1);

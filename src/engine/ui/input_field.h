@@ -9,11 +9,19 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_fields.h"
 
 namespace eng::ui {
 
-enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, EmailAddress,
-                         Password, Pin };
+enum class ContentType {
+  Standard,
+  IntegerNumber,
+  DecimalNumber,
+  Alphanumeric,
+  EmailAddress,
+  Password,
+  Pin
+};
 enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
 
 class InputField : public Selectable, public ISelectHandler, public ITextHandler {
@@ -31,7 +39,9 @@ class InputField : public Selectable, public ISelectHandler, public ITextHandler
   bool readOnly() const { return _readOnly; }
   void SetReadOnly(bool on) { _readOnly = on; }
   Text* textComponent() const { return _textComponent.get(); }
+  void SetTextComponent(Text* t);
   Graphic* placeholder() const { return _placeholder.get(); }
+  void SetPlaceholder(Graphic* g);
 
   bool isFocused() const { return focused_; }
   // Caret and selection in characters (code points); the selection runs between the anchor and
@@ -67,6 +77,7 @@ class InputField : public Selectable, public ISelectHandler, public ITextHandler
   void DeleteSelection();
   void Refresh();
   void SetFromCode(std::string text, bool notify);
+  void AttachCaret();
 
   Ref<Text> _textComponent;
   OptRef<Graphic> _placeholder;
@@ -77,8 +88,8 @@ class InputField : public Selectable, public ISelectHandler, public ITextHandler
   bool _readOnly = false;
   Color _caretColor{0.2f, 0.2f, 0.2f, 1};
   Color _selectionColor{0.66f, 0.81f, 1, 0.75f};
-  ENG_FIELDS(_textComponent, _placeholder, _text, _characterLimit, _contentType, _lineType,
-             _readOnly, _caretColor, _selectionColor)
+  ENG_UI_FIELDS(_textComponent, _placeholder, _text, _characterLimit, _contentType, _lineType,
+                _readOnly, _caretColor, _selectionColor)
 
   std::u32string chars_;
   std::string composition_;
