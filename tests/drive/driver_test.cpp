@@ -106,10 +106,10 @@ TEST_F(DriverTest, LookShowsTheActiveObjectsDepthFirst) {
   EXPECT_FLOAT_EQ(game.Find("Gauge")->fill.value_or(-1), 0.25f);
   EXPECT_FLOAT_EQ(game.Find("Shade")->alpha.value_or(-1), 0.5f);
   EXPECT_FALSE(game.Find("Shade")->tap);  // an image alone takes no tap
-  auto text = game.Find("InputField._textComponent");
+  auto text = game.Find("InputField.textComponent");
   ASSERT_TRUE(text);
   EXPECT_EQ(text->name, "Text");
-  EXPECT_EQ(game.Find("Toggle._graphic")->name, "Check");
+  EXPECT_EQ(game.Find("Toggle.graphic")->name, "Check");
 }
 
 TEST_F(DriverTest, TapReachesTheButtonAndItsCallsAreJournalled) {
@@ -130,7 +130,7 @@ TEST_F(DriverTest, TypeReplacesTheTextOfTheFieldTappedLast) {
   EXPECT_FALSE(error.empty());
   game.Tap("NameField").Type("ハル");
   EXPECT_EQ(Object("Canvas/NameField")->GetComponent<eng::ui::InputField>()->text(), "ハル");
-  EXPECT_EQ(game.Find("InputField._textComponent")->text.value_or(""), "ハル");
+  EXPECT_EQ(game.Find("InputField.textComponent")->text.value_or(""), "ハル");
   game.Type("ヨリン");
   EXPECT_EQ(Object("Canvas/NameField")->GetComponent<eng::ui::InputField>()->text(), "ヨリン");
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "desktop/atomic_file.h"
 
@@ -73,19 +74,21 @@ TEST_F(ProgramsTest, BadOptionsGetOneLineAndStatus2) {
 }
 
 TEST_F(ProgramsTest, ASecondGameOnTheSameDataDirectoryIsRefused) {
-  // The first waits on its input, holding the directory.
+  // The first waits on its input, holding the directory once it has answered.
+  const auto answers = dir / "first.txt";
   const std::string first = "SDL_VIDEODRIVER=dummy " + std::string(VELMORA_DRIVE_PROGRAM) + " " +
-                            DataDir() + " > /dev/null 2>&1";
+                            DataDir() + " > " + answers.string() + " 2>/dev/null";
   FILE* running = popen(first.c_str(), "w");
   ASSERT_TRUE(running);
   fputs("{\"do\":\"step\"}\n", running);
   fflush(running);
-  // Until the first has taken the lock, a second start may still succeed; wait for the lock file.
-  Outcome second;
-  for (int i = 0; i < 200; ++i) {
-    second = Start(VELMORA_DRIVE_PROGRAM, DataDir(), "");
-    if (second.status != 0) break;
+  std::string answered;
+  for (int i = 0; i < 3000 && answered.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    desk::ReadWholeFile(answers, &answered);
   }
+  ASSERT_EQ(answered, "{\"ok\":true}\n");
+  auto second = Start(VELMORA_DRIVE_PROGRAM, DataDir(), "");
   EXPECT_EQ(second.status, 1);
   EXPECT_NE(second.err.find("already running"), std::string::npos) << second.err;
   EXPECT_EQ(pclose(running), 0);
