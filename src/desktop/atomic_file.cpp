@@ -21,7 +21,9 @@ bool Fail(std::string* error, const std::string& what) {
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          std::string* error) {
   const std::filesystem::path dir = file.parent_path().empty() ? "." : file.parent_path();
-  std::string tmpl = (dir / ("." + file.filename().string() + ".XXXXXX")).string();
+  // Appended piece by piece: g++ 12 at -O3 warns falsely about `"." + name`.
+  std::string tmpl = dir.string();
+  tmpl.append("/.").append(file.filename().string()).append(".XXXXXX");
   int fd = mkstemp(tmpl.data());
   if (fd < 0) return Fail(error, "cannot create a file in " + dir.string());
   const char* p = contents.data();

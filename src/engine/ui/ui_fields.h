@@ -7,12 +7,12 @@
 #include "engine/scene/fields.h"
 
 #define ENG_UI_FIELD_ENTRY(f) ::eng::MakeField<&Self::f>(std::string_view(#f).substr(1)),
-#define ENG_UI_FIELDS(...)                                                                 \
- public:                                                                                   \
-  static const ::eng::FieldTable& StaticFields() {                                         \
-    static const ::eng::FieldTable table{&Super::StaticFields(),                           \
-                                         {ENG_FOR_EACH(ENG_UI_FIELD_ENTRY, __VA_ARGS__)}}; \
-    return table;                                                                          \
-  }                                                                                        \
-                                                                                           \
+#define ENG_UI_FIELDS(...)                                                                   \
+ public:                                                                                     \
+  static const ::eng::FieldTable& StaticFields() {                                           \
+    static const ::eng::FieldTable table{                                                    \
+        &Super::StaticFields(), {ENG_FOR_EACH(ENG_UI_FIELD_ENTRY, __VA_ARGS__)}, kTypeName}; \
+    return table;                                                                            \
+  }                                                                                          \
+                                                                                             \
  private:
