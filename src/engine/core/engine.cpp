@@ -10,6 +10,7 @@
 #include "engine/core/stream.h"
 #include "engine/core/time.h"
 #include "engine/core/time_state.h"
+#include "engine/render/draw_system.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_graph.h"
 
@@ -44,6 +45,7 @@ Engine::Engine(Platform platform) : platform_(std::move(platform)), parts_(new P
   g_current = this;
   Random::Seed(platform_.seed);
   RegisterEngineComponents(parts_->registry);
+  AttachDrawing(*this);
 }
 
 Engine::~Engine() {
