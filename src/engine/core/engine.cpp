@@ -13,6 +13,7 @@
 #include "engine/render/draw_system.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/ui/ui_system.h"
 
 namespace eng {
 
@@ -45,7 +46,11 @@ Engine::Engine(Platform platform) : platform_(std::move(platform)), parts_(new P
   g_current = this;
   Random::Seed(platform_.seed);
   RegisterEngineComponents(parts_->registry);
+<<<<<<< HEAD
   AttachDrawing(*this);
+=======
+  AttachUi(*this);
+>>>>>>> host-drive
 }
 
 Engine::~Engine() {
