@@ -12,7 +12,9 @@ void Button::Press() {
   onClick_.Invoke();
 }
 
-void Button::OnPointerClick(PointerEvent&) { Press(); }
+void Button::OnPointerClick(PointerEvent&) {
+  Press();
+}
 
 void Toggle::Awake() {
   Selectable::Awake();
@@ -37,8 +39,12 @@ void Toggle::SetGroup(ToggleGroup* g) {
   }
 }
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOn(bool on) {
+  Set(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+  Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
   ToggleGroup* g = _group.get();

@@ -10,7 +10,7 @@ class Button : public Selectable, public IPointerClickHandler {
   ENG_COMPONENT(Button, Selectable)
  public:
   // Listens for clicks for as long as `owner` lives.
-  std::shared_ptr<void> OnClick(Trackable* owner, std::function<void()> fn) {
+  ListenerHandle OnClick(Trackable* owner, std::function<void()> fn) {
     return onClick_.AddListener(owner, std::move(fn));
   }
   UiEvent<>& onClick() { return onClick_; }

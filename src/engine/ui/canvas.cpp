@@ -32,7 +32,9 @@ bool Canvas::isRootCanvas() const {
     if (auto* c = p->GetComponent<Canvas>(); c && c->enabled()) return false;
   return true;
 }
-bool Canvas::sortsOnItsOwn() const { return _overrideSorting || isRootCanvas(); }
+bool Canvas::sortsOnItsOwn() const {
+  return _overrideSorting || isRootCanvas();
+}
 
 Canvas* Canvas::rootCanvas() const {
   Canvas* top = const_cast<Canvas*>(this);
@@ -41,8 +43,12 @@ Canvas* Canvas::rootCanvas() const {
   return top;
 }
 
-void Canvas::OnEnable() { UiWorld::Current().Register(this); }
-void Canvas::OnDisable() { UiWorld::Current().Unregister(this); }
+void Canvas::OnEnable() {
+  UiWorld::Current().Register(this);
+}
+void Canvas::OnDisable() {
+  UiWorld::Current().Unregister(this);
+}
 
 void CanvasGroup::SetAlpha(float a) {
   if (_alpha == a) return;
@@ -63,10 +69,18 @@ void CanvasGroup::SetIgnoreParentGroups(bool on) {
   _ignoreParentGroups = on;
   UiWorld::Current().MarkDirty();
 }
-void CanvasGroup::OnEnable() { UiWorld::Current().MarkDirty(); }
-void CanvasGroup::OnDisable() { UiWorld::Current().MarkDirty(); }
-void RectMask2D::OnEnable() { UiWorld::Current().MarkDirty(); }
-void RectMask2D::OnDisable() { UiWorld::Current().MarkDirty(); }
+void CanvasGroup::OnEnable() {
+  UiWorld::Current().MarkDirty();
+}
+void CanvasGroup::OnDisable() {
+  UiWorld::Current().MarkDirty();
+}
+void RectMask2D::OnEnable() {
+  UiWorld::Current().MarkDirty();
+}
+void RectMask2D::OnDisable() {
+  UiWorld::Current().MarkDirty();
+}
 
 GroupState GroupStateOf(const Object& o) {
   GroupState s;

@@ -25,8 +25,12 @@ void Dropdown::OnDisable() {
   Selectable::OnDisable();
 }
 
-void Dropdown::SetValue(int v) { Set(v, true); }
-void Dropdown::SetValueWithoutNotify(int v) { Set(v, false); }
+void Dropdown::SetValue(int v) {
+  Set(v, true);
+}
+void Dropdown::SetValueWithoutNotify(int v) {
+  Set(v, false);
+}
 
 void Dropdown::Set(int v, bool notify) {
   int last = std::max(0, static_cast<int>(_options.size()) - 1);

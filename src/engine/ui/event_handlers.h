@@ -14,13 +14,12 @@ class Object;
 
 namespace eng::ui {
 
-
 struct PointerEvent {
   int pointerId = 0;
-  Vec2 screenPosition;  // pixels from the top left
-  Vec2 position;        // layout units, origin at the screen's centre, y up
-  Vec2 delta;           // layout units since the previous event of this pointer
-  Vec2 pressPosition;   // layout units where the pointer went down
+  Vec2 screenPosition;    // pixels from the top left
+  Vec2 position;          // layout units, origin at the screen's centre, y up
+  Vec2 delta;             // layout units since the previous event of this pointer
+  Vec2 pressPosition;     // layout units where the pointer went down
   float scrollDelta = 0;  // mouse wheel: > 0 scrolls content up
   Object* hit = nullptr;  // the raycast target under the pointer, if any
   bool dragging = false;

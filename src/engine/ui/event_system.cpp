@@ -13,11 +13,14 @@ EventSystem::~EventSystem() = default;
 
 namespace {
 
-float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Distance(Vec2 a, Vec2 b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // The object a press at `hit` goes to: what hears the press, else what hears the click.
 Object* PressTarget(Object* hit) {
-  if (auto* h = FindHandler<IPointerDownHandler>(hit)) return &dynamic_cast<Component*>(h)->object();
+  if (auto* h = FindHandler<IPointerDownHandler>(hit))
+    return &dynamic_cast<Component*>(h)->object();
   if (auto* h = FindHandler<IPointerClickHandler>(hit))
     return &dynamic_cast<Component*>(h)->object();
   return nullptr;
@@ -40,7 +43,8 @@ void EventSystem::Handle(const InputEvent& event) {
         } else if constexpr (std::is_same_v<E, TextInput>) {
           if (auto* h = FindHandler<ITextHandler>(selected_.get())) h->OnTextInput(e.text);
         } else if constexpr (std::is_same_v<E, TextComposition>) {
-          if (auto* h = FindHandler<ITextHandler>(selected_.get())) h->OnComposition(e.text, e.caret);
+          if (auto* h = FindHandler<ITextHandler>(selected_.get()))
+            h->OnComposition(e.text, e.caret);
         } else if constexpr (std::is_same_v<E, Key>) {
           if (auto* h = FindHandler<ITextHandler>(selected_.get())) h->OnKey(e.code);
         } else if constexpr (std::is_same_v<E, ReplaceText>) {
@@ -63,7 +67,8 @@ void EventSystem::SetSelected(Object* o) {
 
 void EventSystem::Hover(Object* hit, PointerEvent& ev) {
   Object* target = nullptr;
-  if (auto* h = FindHandler<IPointerEnterHandler>(hit)) target = &dynamic_cast<Component*>(h)->object();
+  if (auto* h = FindHandler<IPointerEnterHandler>(hit))
+    target = &dynamic_cast<Component*>(h)->object();
   if (hovered_.get() == target) return;
   Object* old = hovered_.get();
   hovered_ = Ref<Object>(target);
@@ -81,7 +86,8 @@ void EventSystem::Down(const PointerDown& d) {
   Hover(ev.hit, ev);
   // A press on anything but the field being edited ends the editing.
   Object* selectable = nullptr;
-  if (auto* h = FindHandler<ISelectHandler>(ev.hit)) selectable = &dynamic_cast<Component*>(h)->object();
+  if (auto* h = FindHandler<ISelectHandler>(ev.hit))
+    selectable = &dynamic_cast<Component*>(h)->object();
   SetSelected(selectable);
   Object* pressed = Send<IPointerDownHandler>(ev.hit, [&](auto& h) { h.OnPointerDown(ev); });
   p.press = Ref<Object>(pressed ? pressed : PressTarget(ev.hit));
@@ -138,7 +144,8 @@ void EventSystem::Up(const PointerUp& u) {
   ev.hit = world_.Raycast(world);
   if (p.press) Send<IPointerUpHandler>(p.press.get(), [&](auto& h) { h.OnPointerUp(ev); });
   Object* clickAt = nullptr;
-  if (auto* h = FindHandler<IPointerClickHandler>(ev.hit)) clickAt = &dynamic_cast<Component*>(h)->object();
+  if (auto* h = FindHandler<IPointerClickHandler>(ev.hit))
+    clickAt = &dynamic_cast<Component*>(h)->object();
   if (p.press && ev.eligibleForClick && clickAt == p.press.get())
     Send<IPointerClickHandler>(clickAt, [&](auto& h) { h.OnPointerClick(ev); });
   if (p.dragging && p.drag) Send<IEndDragHandler>(p.drag.get(), [&](auto& h) { h.OnEndDrag(ev); });
@@ -187,7 +194,8 @@ std::optional<Vec2> EventSystem::TapPoint(const Object& o) const {
   for (int n : {4, 8, 16}) {
     for (int j = 0; j < n; ++j)
       for (int i = 0; i < n; ++i)
-        if (auto p = tries({(i + 0.5f) / static_cast<float>(n), (j + 0.5f) / static_cast<float>(n)}))
+        if (auto p =
+                tries({(i + 0.5f) / static_cast<float>(n), (j + 0.5f) / static_cast<float>(n)}))
           return p;
   }
   return std::nullopt;

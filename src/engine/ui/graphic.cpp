@@ -49,7 +49,11 @@ void Graphic::Draw(DrawList& list, const SortKey& key, DrawState state, const Af
   AddToDrawList(mesh, toWorld, alpha, key, state, list);
 }
 
-void Graphic::OnEnable() { SetMeshDirty(); }
-void Graphic::OnDisable() { UiWorld::Current().MarkDirty(); }
+void Graphic::OnEnable() {
+  SetMeshDirty();
+}
+void Graphic::OnDisable() {
+  UiWorld::Current().MarkDirty();
+}
 
 }  // namespace eng::ui

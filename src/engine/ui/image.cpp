@@ -87,7 +87,8 @@ void Image::Populate(UiMesh& out, const Rect& rect) {
   Color c = _color * tint();
   const SpritePtr& s = activeSprite();
   SpriteMetrics m = s ? MetricsOf(*s) : SpriteMetrics{};
-  bool keepAspect = _preserveAspect && s && (_type == ImageType::Simple || _type == ImageType::Filled);
+  bool keepAspect =
+      _preserveAspect && s && (_type == ImageType::Simple || _type == ImageType::Filled);
   Rect r = keepAspect ? PreserveAspect(rect, m.sizePixels) : rect;
   switch (_type) {
     case ImageType::Simple:

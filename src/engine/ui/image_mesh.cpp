@@ -105,9 +105,7 @@ void BuildRadial(UiMesh& out, const Rect& r, const SpriteMetrics& s, Color col, 
   }
   std::sort(angles.begin(), angles.end());
   Rect unit{0, 0, 1, 1};
-  auto vertex = [&](Vec2 u) {
-    return UiVertex{MapRect(u, unit, r), MapRect(u, unit, s.uv), col};
-  };
+  auto vertex = [&](Vec2 u) { return UiVertex{MapRect(u, unit, r), MapRect(u, unit, s.uv), col}; };
   UiVertex c = vertex(centre);
   for (size_t i = 0; i + 1 < angles.size(); ++i) {
     if (angles[i + 1] - angles[i] < 1e-4f) continue;

@@ -9,10 +9,10 @@ namespace eng::ui {
 
 // What the image needs to know of a sprite.
 struct SpriteMetrics {
-  Vec2 sizePixels{};           // the sprite's rectangle in the texture, in pixels
+  Vec2 sizePixels{};  // the sprite's rectangle in the texture, in pixels
   float pixelsPerUnit = 100;
   float border[4] = {0, 0, 0, 0};  // left, bottom, right, top, in pixels
-  Rect uv{0, 0, 1, 1};         // texture coordinates of the lower left corner and extent
+  Rect uv{0, 0, 1, 1};             // texture coordinates of the lower left corner and extent
   // The size the image takes with SetNativeSize: size x 100 / ppu.
   Vec2 NativeSize() const {
     return {sizePixels.x * 100 / pixelsPerUnit, sizePixels.y * 100 / pixelsPerUnit};

@@ -5,8 +5,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
-#include "engine/text/fonts.h"
 #include "engine/scene/object.h"
+#include "engine/text/fonts.h"
 #include "engine/ui/event_system.h"
 
 namespace eng::ui {
@@ -37,8 +37,12 @@ namespace {
 
 constexpr float kBlinkPeriod = 1.0f;
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsLatin(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool IsDigit(char32_t c) {
+  return c >= U'0' && c <= U'9';
+}
+bool IsLatin(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
 
 }  // namespace
 
@@ -47,12 +51,29 @@ void InputField::Awake() {
   chars_ = Filter(DecodeUtf8(_text), 0);
   _text = EncodeUtf8(chars_);
   caret_ = anchor_ = static_cast<int>(chars_.size());
-  if (Text* t = _textComponent.get()) {
-    auto* c = t->object().AddComponent<InputCaret>();
-    c->SetField(this);
-    c->SetRaycastTarget(false);
-    caretGraphic_ = Ref<Graphic>(c);
-  }
+  AttachCaret();
+  Refresh();
+}
+
+void InputField::AttachCaret() {
+  Text* t = _textComponent.get();
+  if (!t || caretGraphic_) return;
+  auto* c = t->object().AddComponent<InputCaret>();
+  c->SetField(this);
+  c->SetRaycastTarget(false);
+  caretGraphic_ = Ref<Graphic>(c);
+}
+
+void InputField::SetTextComponent(Text* t) {
+  if (Graphic* old = caretGraphic_.get()) Destroy(old);
+  caretGraphic_.reset();
+  _textComponent = Ref<Text>(t);
+  AttachCaret();
+  Refresh();
+}
+
+void InputField::SetPlaceholder(Graphic* g) {
+  _placeholder = Ref<Graphic>(g);
   Refresh();
 }
 
@@ -96,8 +117,12 @@ std::u32string InputField::Filter(std::u32string_view in, int at) const {
   return out;
 }
 
-void InputField::SetText(std::string text) { SetFromCode(std::move(text), true); }
-void InputField::SetTextWithoutNotify(std::string text) { SetFromCode(std::move(text), false); }
+void InputField::SetText(std::string text) {
+  SetFromCode(std::move(text), true);
+}
+void InputField::SetTextWithoutNotify(std::string text) {
+  SetFromCode(std::move(text), false);
+}
 
 void InputField::SetFromCode(std::string text, bool notify) {
   chars_.clear();
@@ -331,8 +356,7 @@ void InputCaret::Populate(UiMesh& out, const Rect& rect) {
   for (int i = f->caret_; i < f->caret_ + compLen; ++i) {
     Vec2 a = at(i), b = at(i + 1);
     if (b.y != a.y || b.x <= a.x) b.x = a.x + fs * 0.5f;
-    out.AddQuad({a.x, a.y + low}, {b.x, a.y + low + fs * 0.06f}, none, none,
-                _color * t->color());
+    out.AddQuad({a.x, a.y + low}, {b.x, a.y + low + fs * 0.06f}, none, none, _color * t->color());
   }
   if (caretShown && lo == hi) {
     Vec2 c = at(f->caret_ + f->compositionCaret_);

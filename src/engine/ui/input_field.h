@@ -12,8 +12,15 @@
 
 namespace eng::ui {
 
-enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, EmailAddress,
-                         Password, Pin };
+enum class ContentType {
+  Standard,
+  IntegerNumber,
+  DecimalNumber,
+  Alphanumeric,
+  EmailAddress,
+  Password,
+  Pin
+};
 enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
 
 class InputField : public Selectable, public ISelectHandler, public ITextHandler {
@@ -31,7 +38,9 @@ class InputField : public Selectable, public ISelectHandler, public ITextHandler
   bool readOnly() const { return _readOnly; }
   void SetReadOnly(bool on) { _readOnly = on; }
   Text* textComponent() const { return _textComponent.get(); }
+  void SetTextComponent(Text* t);
   Graphic* placeholder() const { return _placeholder.get(); }
+  void SetPlaceholder(Graphic* g);
 
   bool isFocused() const { return focused_; }
   // Caret and selection in characters (code points); the selection runs between the anchor and
@@ -67,6 +76,7 @@ class InputField : public Selectable, public ISelectHandler, public ITextHandler
   void DeleteSelection();
   void Refresh();
   void SetFromCode(std::string text, bool notify);
+  void AttachCaret();
 
   Ref<Text> _textComponent;
   OptRef<Graphic> _placeholder;

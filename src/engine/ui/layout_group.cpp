@@ -12,15 +12,23 @@ namespace eng::ui {
 
 namespace {
 
-void Dirty() { UiWorld::Current().MarkDirty(); }
+void Dirty() {
+  UiWorld::Current().MarkDirty();
+}
 
 RectFields FieldsOf(const Transform& t) {
   return {t.anchorMin(), t.anchorMax(), t.pivot(), t.anchoredPosition(), t.sizeDelta()};
 }
 
-float Along(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
-float& AlongRef(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float SizeAlong(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
+float Along(Vec2 v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
+float& AlongRef(Vec2& v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
+float SizeAlong(const Rect& r, int axis) {
+  return axis == 0 ? r.width : r.height;
+}
 
 Rect ChildRect(Object& child, const Rect& parentRect) {
   return PlaceChild(parentRect, FieldsOf(child.transform())).rect;
@@ -49,21 +57,27 @@ void LayoutGroup::SetPadding(int left, int right, int top, int bottom) {
   _paddingBottom = bottom;
   Dirty();
 }
-void LayoutGroup::OnEnable() { Dirty(); }
-void LayoutGroup::OnDisable() { Dirty(); }
+void LayoutGroup::OnEnable() {
+  Dirty();
+}
+void LayoutGroup::OnDisable() {
+  Dirty();
+}
 
 std::vector<Object*> LayoutGroup::LaidOutChildren() const {
   std::vector<Object*> out;
   for (Object* c : object().children()) {
     if (!c->activeSelf() || c->destroyed()) continue;
-    if (auto* e = c->GetComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout()) continue;
+    if (auto* e = c->GetComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout())
+      continue;
     out.push_back(c);
   }
   return out;
 }
 
 float LayoutGroup::PaddingAlong(int axis) const {
-  return static_cast<float>(axis == 0 ? _paddingLeft + _paddingRight : _paddingTop + _paddingBottom);
+  return static_cast<float>(axis == 0 ? _paddingLeft + _paddingRight
+                                      : _paddingTop + _paddingBottom);
 }
 float LayoutGroup::PaddingStart(int axis) const {
   return static_cast<float>(axis == 0 ? _paddingLeft : _paddingTop);
@@ -195,10 +209,13 @@ void HorizontalOrVerticalLayoutGroup::Arrange(int axis, const Rect& own) {
   float pos = PaddingStart(axis);
   if (total.flexible == 0) pos = StartOffset(axis, own, total.preferred - PaddingAlong(axis));
   float stretch = 0;
-  if (size > total.preferred && total.flexible > 0) stretch = (size - total.preferred) / total.flexible;
+  if (size > total.preferred && total.flexible > 0)
+    stretch = (size - total.preferred) / total.flexible;
   float squeeze = 0;  // how far between the minimum and the preferred sizes the children get
-  if (total.min != total.preferred) squeeze = Clamp01((size - total.min) / (total.preferred - total.min));
-  else squeeze = 1;
+  if (total.min != total.preferred)
+    squeeze = Clamp01((size - total.min) / (total.preferred - total.min));
+  else
+    squeeze = 1;
   for (Object* c : children) {
     LayoutSizes s = ChildSizes(*c, axis, own);
     float childSize = Lerp(s.min, s.preferred, squeeze) + s.flexible * stretch;
@@ -234,9 +251,12 @@ LayoutSizes GridLayoutGroup::Measure(int axis, const Rect& own) {
   int count = std::max(1, _constraintCount);
   int cells = 0;
   if (axis == 0) {
-    if (_constraint == GridConstraint::FixedColumnCount) cells = count;
-    else if (_constraint == GridConstraint::FixedRowCount) cells = (n + count - 1) / count;
-    else cells = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
+    if (_constraint == GridConstraint::FixedColumnCount)
+      cells = count;
+    else if (_constraint == GridConstraint::FixedRowCount)
+      cells = (n + count - 1) / count;
+    else
+      cells = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
   } else {
     if (_constraint == GridConstraint::FixedColumnCount) {
       cells = (n + count - 1) / count;
@@ -244,9 +264,10 @@ LayoutSizes GridLayoutGroup::Measure(int axis, const Rect& own) {
       cells = count;
     } else {
       float step = _cellSize.x + _spacing.x;
-      int cols = step <= 0 ? INT_MAX
-                           : std::max(1, static_cast<int>(std::floor(
-                                             (own.width - PaddingAlong(0) + _spacing.x + 0.001f) / step)));
+      int cols =
+          step <= 0 ? INT_MAX
+                    : std::max(1, static_cast<int>(std::floor(
+                                      (own.width - PaddingAlong(0) + _spacing.x + 0.001f) / step)));
       cells = (n + cols - 1) / cols;
     }
   }
@@ -264,8 +285,9 @@ void GridLayoutGroup::Arrange(int axis, const Rect& own) {
   auto fit = [&](int a) {
     float step = Along(_cellSize, a) + Along(_spacing, a);
     if (step <= 0) return INT_MAX;
-    return std::max(1, static_cast<int>(std::floor(
-                           (SizeAlong(own, a) - PaddingAlong(a) + Along(_spacing, a) + 0.001f) / step)));
+    return std::max(
+        1, static_cast<int>(std::floor(
+               (SizeAlong(own, a) - PaddingAlong(a) + Along(_spacing, a) + 0.001f) / step)));
   };
   int cellsX, cellsY;
   if (_constraint == GridConstraint::FixedColumnCount) {
@@ -304,7 +326,9 @@ void ContentSizeFitter::SetFit(FitMode horizontal, FitMode vertical) {
   _verticalFit = vertical;
   Dirty();
 }
-void ContentSizeFitter::OnEnable() { Dirty(); }
+void ContentSizeFitter::OnEnable() {
+  Dirty();
+}
 
 namespace {
 

@@ -4,8 +4,8 @@
 // follow the width it was given.
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/core/math.h"
+#include "engine/scene/component.h"
 #include "engine/text/text_layout.h"  // TextAnchor
 
 namespace eng {
@@ -14,9 +14,10 @@ class Object;
 
 namespace eng::ui {
 
-
 // 0 left, 0.5 centre, 1 right.
-inline float AnchorX(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) / 2; }
+inline float AnchorX(TextAnchor a) {
+  return static_cast<float>(static_cast<int>(a) % 3) / 2;
+}
 // 0 top, 0.5 middle, 1 bottom (measured downwards).
 inline float AnchorFromTop(TextAnchor a) {
   return static_cast<float>(static_cast<int>(a) / 3) / 2;

@@ -13,7 +13,7 @@ struct RectFields {
 };
 
 struct ChildPlacement {
-  Rect rect;         // in the child's own space, its pivot at the origin
+  Rect rect;           // in the child's own space, its pivot at the origin
   Vec2 pivotInParent;  // the child's pivot in the parent's own space
 };
 

@@ -129,7 +129,9 @@ void ScrollRect::SetNormalizedAxis(int axis, float v) {
   onValueChanged_.Invoke(normalizedPosition());
 }
 
-void ScrollRect::OnInitializeDrag(PointerEvent&) { velocity_ = {}; }
+void ScrollRect::OnInitializeDrag(PointerEvent&) {
+  velocity_ = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEvent& e) {
   if (!ActiveAndEnabled() || !_content) return;
@@ -155,7 +157,9 @@ void ScrollRect::OnDrag(PointerEvent& e) {
   SetContentPosition(pos);
 }
 
-void ScrollRect::OnEndDrag(PointerEvent&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEvent&) {
+  dragging_ = false;
+}
 
 void ScrollRect::OnScroll(PointerEvent& e) {
   if (!ActiveAndEnabled() || !_content) return;
@@ -163,8 +167,7 @@ void ScrollRect::OnScroll(PointerEvent& e) {
   Vec2 delta = _vertical ? Vec2{0, d} : Vec2{-d, 0};
   Vec2 pos = _content->transform().anchoredPosition() + delta;
   Bounds b;
-  if (_movementType == MovementType::Clamped && ComputeBounds(b))
-    pos = pos + Offset(b, delta);
+  if (_movementType == MovementType::Clamped && ComputeBounds(b)) pos = pos + Offset(b, delta);
   SetContentPosition(pos);
 }
 
@@ -181,7 +184,8 @@ void ScrollRect::LateUpdate() {
   if (!ComputeBounds(b)) return;
   Vec2 offset = Offset(b, {});
   Vec2 pos = c->transform().anchoredPosition();
-  if (!dragging_ && dt > 0 && (offset.x != 0 || offset.y != 0 || velocity_.x != 0 || velocity_.y != 0)) {
+  if (!dragging_ && dt > 0 &&
+      (offset.x != 0 || offset.y != 0 || velocity_.x != 0 || velocity_.y != 0)) {
     for (int a = 0; a < 2; ++a) {
       bool on = a == 0 ? _horizontal : _vertical;
       float& v = a == 0 ? velocity_.x : velocity_.y;

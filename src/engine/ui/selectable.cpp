@@ -25,7 +25,9 @@ SelectionState Selectable::state() const {
   return SelectionState::Normal;
 }
 
-Graphic* Selectable::targetGraphic() const { return _targetGraphic.get(); }
+Graphic* Selectable::targetGraphic() const {
+  return _targetGraphic.get();
+}
 void Selectable::SetTargetGraphic(Graphic* g) {
   _targetGraphic = Ref<Graphic>(g);
   ApplyStateNow();
@@ -39,6 +41,13 @@ void Selectable::SetColors(Color normal, Color highlighted, Color pressed, Color
   ApplyStateNow();
 }
 
+void Selectable::SetStateSprites(SpritePtr highlighted, SpritePtr pressed, SpritePtr disabled) {
+  _highlightedSprite = std::move(highlighted);
+  _pressedSprite = std::move(pressed);
+  _disabledSprite = std::move(disabled);
+  ApplyStateNow();
+}
+
 void Selectable::SetTransition(Transition t) {
   _transition = t;
   ApplyStateNow();
@@ -49,7 +58,9 @@ void Selectable::Awake() {
   if (!_targetGraphic) _targetGraphic = Ref<Graphic>(GetComponent<Graphic>());
 }
 
-void Selectable::OnEnable() { ApplyStateNow(); }
+void Selectable::OnEnable() {
+  ApplyStateNow();
+}
 void Selectable::OnDisable() {
   pressed_ = hovered_ = false;
   ApplyStateNow();
@@ -78,7 +89,9 @@ void Selectable::OnPointerExit(PointerEvent&) {
   ApplyState(false);
 }
 
-void Selectable::ApplyStateNow() { ApplyState(true); }
+void Selectable::ApplyStateNow() {
+  ApplyState(true);
+}
 
 void Selectable::ApplyState(bool instant) {
   SelectionState s = state();

@@ -41,6 +41,8 @@ class Selectable : public Component,
   Color pressedColor() const { return _pressedColor; }
   Color disabledColor() const { return _disabledColor; }
   void SetColors(Color normal, Color highlighted, Color pressed, Color disabled);
+  // The sprites a sprite swap shows; a null one shows the image's own sprite.
+  void SetStateSprites(SpritePtr highlighted, SpritePtr pressed, SpritePtr disabled);
   Transition transition() const { return _transition; }
   void SetTransition(Transition t);
 

@@ -24,8 +24,12 @@ float Slider::Constrain(float v) const {
   return v;
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+  Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+  Set(v, false);
+}
 
 void Slider::Set(float v, bool notify) {
   v = Constrain(v);
@@ -49,7 +53,9 @@ float Slider::normalizedValue() const {
   if (_maxValue == _minValue) return 0;
   return Clamp01((_value - _minValue) / (_maxValue - _minValue));
 }
-void Slider::SetNormalizedValue(float t) { SetValue(Lerp(_minValue, _maxValue, Clamp01(t))); }
+void Slider::SetNormalizedValue(float t) {
+  SetValue(Lerp(_minValue, _maxValue, Clamp01(t)));
+}
 
 void Slider::Awake() {
   Selectable::Awake();

@@ -10,17 +10,39 @@
 
 namespace eng::ui {
 
+struct ListenerState {
+  bool alive = true;
+};
+
+// Ends one listener early; dropping it changes nothing.
+class ListenerHandle {
+ public:
+  ListenerHandle() = default;
+  explicit ListenerHandle(std::weak_ptr<ListenerState> s) : state_(std::move(s)) {}
+  void End() {
+    if (auto s = state_.lock()) s->alive = false;
+  }
+  bool listening() const {
+    auto s = state_.lock();
+    return s && s->alive;
+  }
+
+ private:
+  std::weak_ptr<ListenerState> state_;
+};
+
 template <class... Args>
 class UiEvent {
  public:
-  // Listens for as long as `owner` lives; returns a token that ends the listening early.
-  std::shared_ptr<void> AddListener(Trackable* owner, std::function<void(Args...)> fn) {
-    auto l = std::make_shared<Listener>(Listener{Ref<Trackable>(owner), std::move(fn)});
+  // Listens for as long as `owner` lives, or until the handle ends it.
+  ListenerHandle AddListener(Trackable* owner, std::function<void(Args...)> fn) {
+    auto l = std::make_shared<Listener>();
+    l->owner = Ref<Trackable>(owner);
+    l->fn = std::move(fn);
     listeners_.push_back(l);
-    return std::shared_ptr<void>(l.get(), [w = std::weak_ptr<Listener>(l)](void*) {
-      if (auto s = w.lock()) s->alive = false;
-    });
+    return ListenerHandle(std::weak_ptr<ListenerState>(l));
   }
+  ListenerHandle AddListener(std::nullptr_t, std::function<void(Args...)>) = delete;
   void RemoveAllListeners() {
     for (auto& l : listeners_) l->alive = false;
     listeners_.clear();
@@ -38,10 +60,9 @@ class UiEvent {
   }
 
  private:
-  struct Listener {
+  struct Listener : ListenerState {
     Ref<Trackable> owner;
     std::function<void(Args...)> fn;
-    bool alive = true;
   };
   std::vector<std::shared_ptr<Listener>> listeners_;
 };

@@ -16,7 +16,9 @@
 
 namespace eng {
 
-EventSystem& Engine::events() { return Global<EventSystem>(); }
+EventSystem& Engine::events() {
+  return Global<EventSystem>();
+}
 
 namespace {
 
@@ -69,6 +71,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<ui::LayoutElement>();
 }
 
-void AttachUi(Engine& engine) { engine.AddSystem(std::make_unique<UiSystem>(engine)); }
+void AttachUi(Engine& engine) {
+  engine.AddSystem(std::make_unique<UiSystem>(engine));
+}
 
 }  // namespace eng

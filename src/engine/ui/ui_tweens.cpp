@@ -24,7 +24,9 @@ Color Mix(Color a, Color b, float t) {
   return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
-Vec2 Mix(Vec2 a, Vec2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
+Vec2 Mix(Vec2 a, Vec2 b, float t) {
+  return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)};
+}
 
 }  // namespace
 
@@ -60,7 +62,9 @@ TweenSpec AnchorPosTo(Object& target, Vec2 position, Seconds duration) {
   Object* o = &target;
   return Make(o, duration, [o, position]() -> Setter {
     Vec2 from = o->transform().anchoredPosition();
-    return [o, from, position](float t) { o->transform().SetAnchoredPosition(Mix(from, position, t)); };
+    return [o, from, position](float t) {
+      o->transform().SetAnchoredPosition(Mix(from, position, t));
+    };
   });
 }
 

@@ -13,7 +13,6 @@ class Object;
 
 namespace eng::ui {
 
-
 TweenSpec AnchorPosTo(Object& target, Vec2 position, Seconds duration);
 TweenSpec AnchorPosXTo(Object& target, float x, Seconds duration);
 TweenSpec AnchorPosYTo(Object& target, float y, Seconds duration);

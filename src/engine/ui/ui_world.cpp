@@ -25,7 +25,9 @@ Rect RootRect(const ScreenMapping& m) {
 
 }  // namespace
 
-UiWorld& UiWorld::Current() { return Engine::Current().events().world(); }
+UiWorld& UiWorld::Current() {
+  return Engine::Current().events().world();
+}
 
 UiGeometry GeometryOf(const Object& o) {
   std::vector<const Object*> chain;
@@ -125,8 +127,7 @@ void UiWorld::Walk(Object& o, const Affine& parentM, const Rect& parentRect, flo
       long seq = 0;
       for (auto& [cv, sq] : seqs_)
         if (cv == c) seq = sq;
-      batches_.push_back(
-          {root, static_cast<int>(c->sortingLayer()), c->sortingOrder(), seq, {}});
+      batches_.push_back({root, static_cast<int>(c->sortingLayer()), c->sortingOrder(), seq, {}});
       batch = static_cast<int>(batches_.size()) - 1;
     }
   }
@@ -144,7 +145,8 @@ void UiWorld::Walk(Object& o, const Affine& parentM, const Rect& parentRect, flo
     clip = clip ? Intersect(*clip, r) : r;
   }
   for (auto* g : o.GetComponents<Graphic>())
-    if (g->enabled()) batches_[static_cast<size_t>(batch)].items.push_back(
+    if (g->enabled())
+      batches_[static_cast<size_t>(batch)].items.push_back(
           {Ref<Graphic>(g), m, rect, clip, alpha, blocks});
   for (Object* child : o.children()) Walk(*child, m, rect, alpha, blocks, clip, false, batch, root);
 }
