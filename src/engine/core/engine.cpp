@@ -46,11 +46,8 @@ Engine::Engine(Platform platform) : platform_(std::move(platform)), parts_(new P
   g_current = this;
   Random::Seed(platform_.seed);
   RegisterEngineComponents(parts_->registry);
-<<<<<<< HEAD
   AttachDrawing(*this);
-=======
   AttachUi(*this);
->>>>>>> host-drive
 }
 
 Engine::~Engine() {
