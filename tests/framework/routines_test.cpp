@@ -72,16 +72,11 @@ TEST(CommonTest, NameChecks) {
     bool kana, name, eiSuuji;
   };
   const Case cases[] = {
-      {"ハルネ", true, true, false},
-      {"ﾊﾙﾈ", true, true, false},
-      {"はるね", true, true, false},
-      {"ハルー", true, true, false},
-      {"", true, true, false},
-      {"ハル2", false, false, false},
-      {"Haruネ", false, true, false},
-      {"春音", false, false, false},
-      {"haru01", false, false, true},
-      {"Haru01", false, false, false},
+      {"ハルネ", true, true, false},    {"ﾊﾙﾈ", true, true, false},
+      {"はるね", true, true, false},    {"ハルー", true, true, false},
+      {"", true, true, false},          {"ハル2", false, false, false},
+      {"Haruネ", false, true, false},   {"春音", false, false, false},
+      {"haru01", false, false, true},   {"Haru01", false, false, false},
       {"ハル ネ", false, false, false},
   };
   for (const Case& c : cases) {
@@ -98,11 +93,17 @@ TEST(CommonTest, DurationText) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "0 秒"},          {59, "59 秒"},           {60, "1分"},
-      {61, "1分1 秒"},      {3600, "1時間0分"},      {3661, "1時間1分1 秒"},
-      {7322, "2時間2分2 秒"}, {36000, "10時間0分"},
+      {0, "0 秒"},
+      {59, "59 秒"},
+      {60, "1分"},
+      {61, "1分1 秒"},
+      {3600, "1時間0分"},
+      {3661, "1時間1分1 秒"},
+      {7322, "2時間2分2 秒"},
+      {36000, "10時間0分"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Common::ConvertHMSToSeconds(c.seconds), c.text) << c.seconds;
+  for (const Case& c : cases)
+    EXPECT_EQ(Common::ConvertHMSToSeconds(c.seconds), c.text) << c.seconds;
 }
 
 TEST(CommonTest, EnumNamesBothWays) {
