@@ -125,6 +125,15 @@ TEST_F(TemplatesTest, IncludesWithOverridesFromFiles) {
   auto* p = box->GetComponent<FancyPanel>();
   ASSERT_TRUE(p);
   EXPECT_TRUE(p->sparkle);
+  // Each field is reported with the class that declares it, and points at what it is bound to.
+  std::vector<std::string> bound;
+  p->Fields().ForEachWithTable([&](const FieldTable& t, const FieldInfo& f) {
+    std::vector<const Object*> targets;
+    f.targets(*p, targets);
+    for (auto* o : targets)
+      bound.push_back(std::string(t.className) + "." + std::string(f.name) + "=" + o->name());
+  });
+  EXPECT_EQ(bound, (std::vector<std::string>{"Panel._title=Label", "Panel._btnClose=Head"}));
   EXPECT_EQ(p->_title->text, "閉じる");
   EXPECT_EQ(p->_title->size, 20);
   EXPECT_EQ(box->Find("Head")->transform().localPosition(), (Vec3{5, 6, 0}));
@@ -226,6 +235,28 @@ TEST_F(TemplatesTest, ScenesLoadAtTheEndOfTheFrameAndKeepPersistentRoots) {
   EXPECT_EQ(s.FindWithTag("DialogCanvas"), s.roots()[0]);
   keep->SetTag("Keeper");
   EXPECT_EQ(SceneManager::FindWithTag("Keeper"), keep);
+}
+
+// Makes a new root while its scene is being unloaded.
+class Spawner : public Component {
+  ENG_COMPONENT(Spawner, Component)
+ public:
+  void OnDestroy() override { CreateObject("Leftover")->AddComponent<Spawner>(); }
+  ENG_NO_FIELDS
+};
+
+TEST_F(TemplatesTest, ObjectsMadeWhileASceneUnloadsAreNotLost) {
+  engine->registry().Add<Spawner>();
+  Write("Scenes/Empty", R"(<Scene><Object name="Fresh"/></Scene>)");
+  CreateObject("Old")->AddComponent<Spawner>();
+  SceneManager::LoadScene("Empty");
+  Frames(2);
+  // Each Leftover spawns another as it goes; the chain is cut after a few rounds and the last
+  // one joins the new scene, alive and updated like any other root.
+  auto roots = SceneManager::Active().roots();
+  ASSERT_EQ(roots.size(), 2u);
+  EXPECT_EQ(roots[0]->name(), "Leftover");
+  EXPECT_EQ(roots[1]->name(), "Fresh");
 }
 
 TEST_F(TemplatesTest, AsyncLoadHoldsAtNineTenthsUntilAllowed) {
