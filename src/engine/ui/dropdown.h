@@ -8,6 +8,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_fields.h"
 
 namespace eng::ui {
 
@@ -21,6 +22,8 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   void SetOptions(std::vector<std::string> options);
   void AddOptions(const std::vector<std::string>& options);
   void ClearOptions();
+  // The caption that shows the chosen option, and the list template (hidden here).
+  void SetCaptionAndTemplate(Text* caption, Object* listTemplate);
   bool isShown() const { return static_cast<bool>(list_); }
   void Show();
   void Hide();
@@ -38,7 +41,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   int _value = 0;
   OptRef<Text> _captionText;
   Ref<Object> _template;  // the list panel, inactive; holds one item with a Toggle and a Text
-  ENG_FIELDS(_options, _value, _captionText, _template)
+  ENG_UI_FIELDS(_options, _value, _captionText, _template)
   UiEvent<int> onValueChanged_;
   Ref<Object> list_, blocker_;
 };
