@@ -118,7 +118,7 @@ void RoutineRunner::ResumeFrame(float scaledDelta, float realDelta) {
       case K::Scaled:
       case K::Real:
         s->remaining -= w.kind == K::Scaled ? scaledDelta : realDelta;
-        ready = s->remaining <= 0;
+        ready = s->remaining <= 1e-5f;  // frame steps summed in floats fall just short
         break;
       case K::Until:
         ready = !w.ready || w.ready();

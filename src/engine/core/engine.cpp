@@ -10,8 +10,10 @@
 #include "engine/core/stream.h"
 #include "engine/core/time.h"
 #include "engine/core/time_state.h"
+#include "engine/render/draw_system.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/ui/ui_system.h"
 
 namespace eng {
 
@@ -44,6 +46,8 @@ Engine::Engine(Platform platform) : platform_(std::move(platform)), parts_(new P
   g_current = this;
   Random::Seed(platform_.seed);
   RegisterEngineComponents(parts_->registry);
+  AttachDrawing(*this);
+  AttachUi(*this);
 }
 
 Engine::~Engine() {

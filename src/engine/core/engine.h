@@ -19,6 +19,7 @@
 namespace eng {
 
 class GraphicsDevice;  // engine/platform/graphics.h
+class ImageDecoder;    // engine/platform/image.h
 class SceneGraph;
 class TweenRunner;
 class RoutineRunner;
@@ -51,6 +52,7 @@ struct Platform {
   DeviceServices* services = nullptr;
   TextInputHost* textInput = nullptr;
   GraphicsDevice* graphics = nullptr;  // null: nothing is drawn (tests without pixels)
+  ImageDecoder* images = nullptr;      // null: pictures without a side file cannot be read
   Identity identity;
   Folders folders;
   uint64_t seed = 0;

@@ -14,10 +14,18 @@ namespace eng {
 
 namespace {
 
-std::string Group(std::string digits) {
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-    digits.insert(static_cast<size_t>(i), ",");
-  return digits;
+std::string Group(const std::string& digits) {
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+// Built anew rather than inserted in place: g++ 12 at -O3 warns wrongly about in-place inserts.
+std::string PadLeft(const std::string& s, size_t width, char fill) {
+  return s.size() >= width ? s : std::string(width - s.size(), fill) + s;
 }
 
 // |value| rounded half away from zero to `decimals` places: integer digits and decimal digits.
@@ -28,8 +36,7 @@ std::pair<std::string, std::string> Digits(double value, int decimals) {
     auto n = static_cast<uint64_t>(std::llround(value * scale));
     std::string all = std::to_string(n);
     if (decimals == 0) return {all, ""};
-    if (static_cast<int>(all.size()) <= decimals)
-      all.insert(0, static_cast<size_t>(decimals + 1) - all.size(), '0');
+    all = PadLeft(all, static_cast<size_t>(decimals + 1), '0');
     return {all.substr(0, all.size() - decimals), all.substr(all.size() - decimals)};
   }
   std::string s = fmt::format("{:.{}f}", value, decimals);
@@ -45,7 +52,7 @@ bool IsZero(const std::string& a, const std::string& b) {
 
 std::string Fixed(double v, int decimals, bool group, int minInt = 1) {
   auto [i, f] = Digits(v, decimals);
-  if (static_cast<int>(i.size()) < minInt) i.insert(0, static_cast<size_t>(minInt) - i.size(), '0');
+  i = PadLeft(i, static_cast<size_t>(minInt), '0');
   if (minInt == 0 && i == "0") i.clear();
   std::string out = (v < 0 && !IsZero(i, f)) ? "-" : "";
   out += group ? Group(i) : i;
@@ -101,8 +108,7 @@ std::optional<std::string> FormatNumber(double v, bool isInt, long long iv, std:
       long long n = isInt ? iv : std::llround(v);
       std::string digits = std::to_string(n < 0 ? -static_cast<unsigned long long>(n)
                                                 : static_cast<unsigned long long>(n));
-      if (static_cast<int>(digits.size()) < *p)
-        digits.insert(0, static_cast<size_t>(*p) - digits.size(), '0');
+      digits = PadLeft(digits, static_cast<size_t>(*p), '0');
       return (n < 0 ? "-" : "") + digits;
     }
     case 'F':
@@ -119,7 +125,7 @@ std::optional<std::string> FormatNumber(double v, bool isInt, long long iv, std:
       if (!p || !isInt) break;
       std::string s = kind == 'X' ? fmt::format("{:X}", static_cast<unsigned long long>(iv))
                                   : fmt::format("{:x}", static_cast<unsigned long long>(iv));
-      if (static_cast<int>(s.size()) < *p) s.insert(0, static_cast<size_t>(*p) - s.size(), '0');
+      s = PadLeft(s, static_cast<size_t>(*p), '0');
       return s;
     }
     case 'G':
@@ -203,7 +209,7 @@ std::string FormatText(std::string_view pattern, const std::vector<FormatArg>& a
     auto pad = static_cast<size_t>(std::abs(width));
     if (text->size() < pad) {
       if (width > 0)
-        text->insert(0, pad - text->size(), ' ');
+        *text = PadLeft(*text, pad, ' ');
       else
         text->append(pad - text->size(), ' ');
     }

@@ -63,6 +63,9 @@ class DeviceServices {
   // Analytics, tracker and push: a bounded local journal; nothing leaves the machine.
   virtual void Track(const std::string& service, const std::string& event,
                      const std::string& paramsJson) = 0;
+  // Push messages, each its data object as JSON text. One handler; messages that arrive before
+  // it is set wait for it, as a phone hands the message that started the app.
+  virtual void OnPushMessage(std::function<void(const std::string& dataJson)> handler) = 0;
 };
 
 }  // namespace eng

@@ -49,6 +49,8 @@ class TextInputHost {
   virtual ~TextInputHost() = default;
   virtual void StartTextInput(float x, float y, float width, float height) = 0;
   virtual void StopTextInput() = 0;
+  // What a paste inserts; empty when the clipboard holds no text.
+  virtual std::string ClipboardText() { return {}; }
 };
 
 }  // namespace eng

@@ -67,6 +67,12 @@ void Cloner::Adopt(Object& parent, std::unique_ptr<Object> child) {
   parent.RebuildChildView();
 }
 
+Component& Cloner::AddTo(Object& o, std::unique_ptr<Component> c) {
+  c->object_ = &o;
+  o.components_.push_back(std::move(c));
+  return *o.components_.back();
+}
+
 Object* Cloner::Place(std::unique_ptr<Object> object, Object* parent, Scene* scene) {
   auto& graph = Engine::Current().scenes();
   Object* raw = object.get();

@@ -18,7 +18,8 @@ class Cloner {
   static void Adopt(Object& parent, std::unique_ptr<Object> child);
   // Puts a detached object into the running game: under `parent`, or as a root of `scene`.
   static Object* Place(std::unique_ptr<Object> object, Object* parent, Scene* scene);
-  static Transform& TransformOf(Object& o) { return o.transform_; }
+  // Adds a component to a detached object without running hooks.
+  static Component& AddTo(Object& o, std::unique_ptr<Component> c);
 };
 
 }  // namespace eng

@@ -40,6 +40,8 @@ struct FieldInfo {
 struct FieldTable {
   const FieldTable* base = nullptr;
   std::vector<FieldInfo> fields;
+  // The class that declares these fields ("Home"); the driver names a field after it.
+  std::string_view owner;
   // Own fields first, then the base's, outermost last.
   template <class F>
   void ForEach(F&& f) const {
@@ -57,7 +59,8 @@ struct FieldTable {
  public:                                                                                \
   static const ::eng::FieldTable& StaticFields() {                                      \
     static const ::eng::FieldTable table{&Super::StaticFields(),                        \
-                                         {ENG_FOR_EACH(ENG_FIELD_ENTRY, __VA_ARGS__)}}; \
+                                         {ENG_FOR_EACH(ENG_FIELD_ENTRY, __VA_ARGS__)}, \
+                                         Self::kTypeName};                              \
     return table;                                                                       \
   }                                                                                     \
                                                                                         \
@@ -65,7 +68,7 @@ struct FieldTable {
 #define ENG_NO_FIELDS                                                 \
  public:                                                              \
   static const ::eng::FieldTable& StaticFields() {                    \
-    static const ::eng::FieldTable table{&Super::StaticFields(), {}}; \
+    static const ::eng::FieldTable table{&Super::StaticFields(), {}, Self::kTypeName}; \
     return table;                                                     \
   }                                                                   \
                                                                       \

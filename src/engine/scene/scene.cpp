@@ -59,4 +59,10 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name)
   return op;
 }
 
+Object* SceneManager::FindWithTag(std::string_view tag) {
+  auto& graph = Engine::Current().scenes();
+  if (Object* o = graph.active().FindWithTag(tag)) return o;
+  return graph.persistent().FindWithTag(tag);
+}
+
 }  // namespace eng

@@ -53,6 +53,8 @@ class SceneManager {
   // template instantiated (Awake/OnEnable run then, Start before its first frame).
   static void LoadScene(const std::string& name);
   static std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
+  // The first active object with this tag in the active scene, then among the kept roots.
+  static Object* FindWithTag(std::string_view tag);
 };
 
 }  // namespace eng

@@ -27,14 +27,14 @@ SceneGraph::SceneGraph()
 
 SceneGraph::~SceneGraph() = default;
 
-Object* SceneGraph::AddRoot(std::unique_ptr<Object> root, Scene& scene) {
+Object* SceneGraph::AddRoot(std::unique_ptr<Object> root, Scene& scene, bool activate) {
   Object* raw = root.get();
   raw->parent_ = nullptr;
   raw->scene_ = &scene;
   scene.roots_.push_back(std::move(root));
   RebuildRoots(scene.roots_, scene.rootView_);
   MarkChanged();
-  if (raw->activeSelf()) Activate(*raw);
+  if (activate && raw->activeSelf()) Activate(*raw);
   return raw;
 }
 

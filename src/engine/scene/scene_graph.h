@@ -24,8 +24,8 @@ class SceneGraph {
   // The roots kept across loads.
   Scene& persistent() { return *persistent_; }
 
-  // Takes a new root into `scene` and wakes it if it is active.
-  Object* AddRoot(std::unique_ptr<Object> root, Scene& scene);
+  // Takes a new root into `scene` and, unless told not to, wakes it if it is active.
+  Object* AddRoot(std::unique_ptr<Object> root, Scene& scene, bool activate = true);
   // Moves an object (with its subtree) under `parent` or to the roots of the active scene.
   void Reparent(Object& object, Object* parent);
   void KeepAcrossLoads(Object& root);
