@@ -32,7 +32,7 @@ void CollectFields(const eng::Object& o, FieldNames& names) {
         targets.clear();
         f.targets(*c, targets);
         for (const eng::Object* target : targets)
-          if (target) names[target].push_back(std::string(t->owner) + "." + std::string(f.name));
+          if (target) names[target].push_back(std::string(t->className) + "." + std::string(f.name));
       }
     }
   }

@@ -46,8 +46,8 @@ Engine::Engine(Platform platform) : platform_(std::move(platform)), parts_(new P
   g_current = this;
   Random::Seed(platform_.seed);
   RegisterEngineComponents(parts_->registry);
+  AttachUi(*this);  // before drawing: the canvases are laid out before they are drawn
   AttachDrawing(*this);
-  AttachUi(*this);
 }
 
 Engine::~Engine() {

@@ -40,13 +40,18 @@ struct FieldInfo {
 struct FieldTable {
   const FieldTable* base = nullptr;
   std::vector<FieldInfo> fields;
-  // The class that declares these fields ("Home"); the driver names a field after it.
-  std::string_view owner;
+  std::string_view className;  // the class that declares these fields (the driver's "Home._btnTap")
   // Own fields first, then the base's, outermost last.
   template <class F>
   void ForEach(F&& f) const {
     for (auto& i : fields) f(i);
     if (base) base->ForEach(f);
+  }
+  // The same, with the table (and so the class) each field comes from.
+  template <class F>
+  void ForEachWithTable(F&& f) const {
+    for (auto& i : fields) f(*this, i);
+    if (base) base->ForEachWithTable(f);
   }
 };
 
@@ -55,21 +60,20 @@ struct FieldTable {
 #include "engine/scene/fields_impl.h"  // MakeField<&C::member>(name), ENG_FOR_EACH
 
 #define ENG_FIELD_ENTRY(f) ::eng::MakeField<&Self::f>(#f),
-#define ENG_FIELDS(...)                                                                 \
- public:                                                                                \
-  static const ::eng::FieldTable& StaticFields() {                                      \
-    static const ::eng::FieldTable table{&Super::StaticFields(),                        \
-                                         {ENG_FOR_EACH(ENG_FIELD_ENTRY, __VA_ARGS__)}, \
-                                         Self::kTypeName};                              \
-    return table;                                                                       \
-  }                                                                                     \
-                                                                                        \
+#define ENG_FIELDS(...)                                                                   \
+ public:                                                                                  \
+  static const ::eng::FieldTable& StaticFields() {                                        \
+    static const ::eng::FieldTable table{                                                 \
+        &Super::StaticFields(), {ENG_FOR_EACH(ENG_FIELD_ENTRY, __VA_ARGS__)}, kTypeName}; \
+    return table;                                                                         \
+  }                                                                                       \
+                                                                                          \
  private:
-#define ENG_NO_FIELDS                                                 \
- public:                                                              \
-  static const ::eng::FieldTable& StaticFields() {                    \
-    static const ::eng::FieldTable table{&Super::StaticFields(), {}, Self::kTypeName}; \
-    return table;                                                     \
-  }                                                                   \
-                                                                      \
+#define ENG_NO_FIELDS                                                            \
+ public:                                                                         \
+  static const ::eng::FieldTable& StaticFields() {                               \
+    static const ::eng::FieldTable table{&Super::StaticFields(), {}, kTypeName}; \
+    return table;                                                                \
+  }                                                                              \
+                                                                                 \
  private:

@@ -20,6 +20,13 @@ void Dropdown::Awake() {
   Set(_value, false);
 }
 
+void Dropdown::SetCaptionAndTemplate(Text* caption, Object* listTemplate) {
+  _captionText = Ref<Text>(caption);
+  _template = Ref<Object>(listTemplate);
+  if (listTemplate) listTemplate->SetActive(false);
+  RefreshShownValue();
+}
+
 void Dropdown::OnDisable() {
   Hide();
   Selectable::OnDisable();

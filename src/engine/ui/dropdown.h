@@ -21,6 +21,8 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   void SetOptions(std::vector<std::string> options);
   void AddOptions(const std::vector<std::string>& options);
   void ClearOptions();
+  // The caption that shows the chosen option, and the list template (hidden here).
+  void SetCaptionAndTemplate(Text* caption, Object* listTemplate);
   bool isShown() const { return static_cast<bool>(list_); }
   void Show();
   void Hide();

@@ -57,6 +57,12 @@ void Slider::SetNormalizedValue(float t) {
   SetValue(Lerp(_minValue, _maxValue, Clamp01(t)));
 }
 
+void Slider::SetHandleAndFill(Object* handle, Object* fill) {
+  _handleRect = Ref<Object>(handle);
+  _fillRect = Ref<Object>(fill);
+  UpdateVisuals();
+}
+
 void Slider::Awake() {
   Selectable::Awake();
   _value = Constrain(_value);

@@ -23,6 +23,8 @@ class Slider : public Selectable, public IDragHandler, public IInitializeDragHan
   float normalizedValue() const;
   void SetNormalizedValue(float t);
   UiEvent<float>& onValueChanged() { return onValueChanged_; }
+  // The rectangles that show the value; either may be null.
+  void SetHandleAndFill(Object* handle, Object* fill);
 
   void OnPointerDown(PointerEvent& e) override;
   void OnDrag(PointerEvent& e) override;

@@ -125,6 +125,15 @@ TEST_F(TemplatesTest, IncludesWithOverridesFromFiles) {
   auto* p = box->GetComponent<FancyPanel>();
   ASSERT_TRUE(p);
   EXPECT_TRUE(p->sparkle);
+  // Each field is reported with the class that declares it, and points at what it is bound to.
+  std::vector<std::string> bound;
+  p->Fields().ForEachWithTable([&](const FieldTable& t, const FieldInfo& f) {
+    std::vector<const Object*> targets;
+    f.targets(*p, targets);
+    for (auto* o : targets)
+      bound.push_back(std::string(t.className) + "." + std::string(f.name) + "=" + o->name());
+  });
+  EXPECT_EQ(bound, (std::vector<std::string>{"Panel._title=Label", "Panel._btnClose=Head"}));
   EXPECT_EQ(p->_title->text, "閉じる");
   EXPECT_EQ(p->_title->size, 20);
   EXPECT_EQ(box->Find("Head")->transform().localPosition(), (Vec3{5, 6, 0}));
