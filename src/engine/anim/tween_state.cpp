@@ -39,7 +39,8 @@ void TweenState::Apply(float tau, bool backward, float offset, long loop) {
         continue;
       }
       if (it.child) {
-        it.child->Evaluate(std::min<double>(tau - it.at, it.child->TotalDuration()));
+        double t = std::min<double>(tau - it.at, it.child->TotalDuration());
+        it.child->Evaluate(std::max(0.0, t - it.child->delay));
         continue;
       }
       if (!Begin(it) || (it.hasTarget && !it.spec.target)) continue;
@@ -50,7 +51,8 @@ void TweenState::Apply(float tau, bool backward, float offset, long loop) {
     for (size_t i = items.size(); i-- > 0 && alive;) {
       Item& it = items[i];
       if (it.child) {
-        it.child->Evaluate(std::clamp<double>(tau - it.at, 0, it.child->TotalDuration()));
+        double t = std::clamp<double>(tau - it.at, 0, it.child->TotalDuration());
+        it.child->Evaluate(std::max(0.0, t - it.child->delay));
         continue;
       }
       if (it.call || !it.begun || (it.hasTarget && !it.spec.target) || !it.set) continue;
