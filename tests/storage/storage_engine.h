@@ -53,8 +53,11 @@ class StorageTest : public ::testing::Test {
     p.folders.files = root / "files";
     p.folders.cache = root / "cache";
     p.folders.persistent = root / "files";
+    Configure(p);
     engine = std::make_unique<eng::Engine>(p);
   }
+  // A test that needs more of the host (sound, pictures, resources) adds it here.
+  virtual void Configure(eng::Platform&) {}
   std::filesystem::path SaveFile(const std::string& name) const {
     return root / "files" / ("Vekk.Velmora." + name + ".json");
   }

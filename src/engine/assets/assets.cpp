@@ -87,12 +87,10 @@ SpritePtr Assets::MakeSprite(std::string_view path) {
 }
 
 SpritePtr Assets::FindSprite(std::string_view path) {
-  // "x" and "x.png" are one picture.
-  std::string key = WithoutPictureExtension(path);
-  if (auto it = sprites_.find(key); it != sprites_.end())
+  if (auto it = sprites_.find(path); it != sprites_.end())
     if (auto s = it->second.lock()) return s;
-  auto sprite = MakeSprite(key);
-  if (sprite) sprites_[key] = sprite;
+  auto sprite = MakeSprite(path);
+  if (sprite) sprites_[std::string(path)] = sprite;
   return sprite;
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
 std::string Utf8(const icu::UnicodeString& s) {
@@ -71,6 +72,36 @@ int WallOffsetMs(const icu::DateTimeRule& r, int rawMs, int savingsMs) {
     default:
       return 0;
   }
+}
+
+// The rules near now start in this year, but the same rule has usually been in force for years
+// (since 2007 in New York): a time from before this year must still see daylight saving. The
+// zone's full rule list tells since when the same annual rule has applied.
+int FirstYearOfRule(const icu::BasicTimeZone& zone, const icu::AnnualTimeZoneRule& near) {
+  int first = near.getStartYear();
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t count = zone.countTransitionRules(status);
+  if (U_FAILURE(status) || count <= 0) return first;
+  std::vector<const icu::TimeZoneRule*> rules(static_cast<size_t>(count), nullptr);
+  const icu::InitialTimeZoneRule* initial = nullptr;
+  int32_t filled = count;
+  zone.getTimeZoneRules(initial, rules.data(), filled, status);
+  if (U_FAILURE(status)) return first;
+  // The same rule may be written in another form ("second Sunday" or "Sunday on or after the
+  // 8th"), so two rules are the same when they give the same instant in the year near now.
+  const int32_t year = near.getStartYear();
+  UDate mine = 0;
+  if (!near.getStartInYear(year, near.getRawOffset(), 0, mine)) return first;
+  for (int32_t i = 0; i < filled; ++i) {
+    auto* annual = dynamic_cast<const icu::AnnualTimeZoneRule*>(rules[static_cast<size_t>(i)]);
+    UDate theirs = 0;
+    if (annual && annual->getStartYear() <= year && year <= annual->getEndYear() &&
+        annual->getRawOffset() == near.getRawOffset() &&
+        annual->getDSTSavings() == near.getDSTSavings() &&
+        annual->getStartInYear(year, near.getRawOffset(), 0, theirs) && theirs == mine)
+      first = std::min(first, static_cast<int>(annual->getStartYear()));
+  }
+  return first;
 }
 
 bool ValidTransition(const MyTransitionTime& t) {
@@ -220,9 +251,14 @@ ZoneCapture CaptureDeviceZone() {
     if (U_SUCCESS(status) && s && d) {
       const int savings = d->getDSTSavings();
       MyAdjustmentRule dates;
+<<<<<<< HEAD
       // The rules near today stand for every year: the clock only ever converts times near today,
       // and the platform dates them from the year in which they were looked up.
       dates.DateStart = DateTime{1, 1, 1}.ToText();
+=======
+      const int firstYear = std::min(FirstYearOfRule(*basic, *d), FirstYearOfRule(*basic, *s));
+      dates.DateStart = DateTime{std::max(1, firstYear), 1, 1}.ToText();
+>>>>>>> storage-rest
       int endYear = d->getEndYear() == icu::AnnualTimeZoneRule::MAX_YEAR
                         ? 9999
                         : static_cast<int>(d->getEndYear());

@@ -3,6 +3,8 @@
 #include <zip.h>
 
 #include <array>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -253,16 +255,30 @@ bool SaveManager::Zip() {
   for (File f : kFiles) {
     const std::string path = GetJsonFileNameFullPath(f);
     if (!fs::exists(path, ec)) continue;
-    zip_source_t* src = zip_source_file(z, path.c_str(), 0, -1);
+    // The archive takes a copy of each file: save files are small, and a copy cannot change
+    // under the archive before it is closed.
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    void* copy = std::malloc(bytes.size() + 1);
+    if (copy) std::memcpy(copy, bytes.data(), bytes.size());
+    zip_source_t* src = copy ? zip_source_buffer(z, copy, bytes.size(), 1) : nullptr;
+    if (!src && copy) std::free(copy);
     if (!src || zip_file_add(z, FileNameOf(f).c_str(), src, ZIP_FL_OVERWRITE) < 0) {
       if (src) zip_source_free(src);
       zip_discard(z);
+      eng::LogError("zipを作れません: " + archive);
       return false;
     }
   }
   if (zip_close(z) != 0) {
+<<<<<<< HEAD
     eng::LogError(std::string("zipを書けません: ") + zip_strerror(z));
     zip_discard(z);
+=======
+    eng::LogError(std::string("zipを作れません: ") + zip_strerror(z));
+    zip_discard(z);
+    fs::remove(archive, ec);
+>>>>>>> storage-rest
     return false;
   }
   return true;
