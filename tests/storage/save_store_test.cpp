@@ -146,12 +146,8 @@ TEST_F(SaveStoreTest, AFailedWriteKeepsTheOldFileAndTheValue) {
   signal(SIGXFSZ, SIG_IGN);
   rlimit old{};
   getrlimit(RLIMIT_FSIZE, &old);
-<<<<<<< HEAD
-  rlimit tiny{16, old.rlim_max};  // the soft limit only, so that it can be lifted again
-=======
   // Only the soft limit: a lowered hard limit could not be raised again for the later tests.
   rlimit tiny{16, old.rlim_max};
->>>>>>> storage-rest
   setrlimit(RLIMIT_FSIZE, &tiny);  // as a full disk would
   save.SetString(File::player, "Name", std::string(200, 'x'));
   const bool ok = save.Save(File::player);

@@ -251,14 +251,8 @@ ZoneCapture CaptureDeviceZone() {
     if (U_SUCCESS(status) && s && d) {
       const int savings = d->getDSTSavings();
       MyAdjustmentRule dates;
-<<<<<<< HEAD
-      // The rules near today stand for every year: the clock only ever converts times near today,
-      // and the platform dates them from the year in which they were looked up.
-      dates.DateStart = DateTime{1, 1, 1}.ToText();
-=======
       const int firstYear = std::min(FirstYearOfRule(*basic, *d), FirstYearOfRule(*basic, *s));
       dates.DateStart = DateTime{std::max(1, firstYear), 1, 1}.ToText();
->>>>>>> storage-rest
       int endYear = d->getEndYear() == icu::AnnualTimeZoneRule::MAX_YEAR
                         ? 9999
                         : static_cast<int>(d->getEndYear());

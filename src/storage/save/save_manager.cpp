@@ -271,14 +271,9 @@ bool SaveManager::Zip() {
     }
   }
   if (zip_close(z) != 0) {
-<<<<<<< HEAD
-    eng::LogError(std::string("zipを書けません: ") + zip_strerror(z));
-    zip_discard(z);
-=======
     eng::LogError(std::string("zipを作れません: ") + zip_strerror(z));
     zip_discard(z);
     fs::remove(archive, ec);
->>>>>>> storage-rest
     return false;
   }
   return true;
