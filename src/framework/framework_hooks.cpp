@@ -2,11 +2,11 @@
 
 #include "engine/core/engine.h"
 
-FrameworkUpcalls& FrameworkUpcalls::Get() {
-  return eng::Engine::Current().Global<FrameworkUpcalls>();
+FrameworkHooks& FrameworkHooks::Get() {
+  return eng::Engine::Current().Global<FrameworkHooks>();
 }
 
-std::string FrameworkUpcalls::Setting(const std::string& name, const std::string& fallback) {
+std::string FrameworkHooks::Setting(const std::string& name, const std::string& fallback) {
   auto& up = Get();
   if (up.setting) {
     std::string value = up.setting(name);

@@ -1,8 +1,8 @@
-// The calls that the screens and common services make up to later layers: the backend client's
-// item ledger, game info and server kind, the player record's name, the daily-quest reset and the
-// share quest, and the analytics and video-ad services. Filled in by src/app (and, for the
-// services, by InstallServices). Until then the framework works on its own: items are counted in
-// memory, the name lives in the player file, and nothing is reported.
+// The calls that the framework makes up to later layers: the behaviours of their dialogs, the
+// backend client's item ledger, game info and server kind, the player record's name, the
+// daily-quest reset and the share quest, and the analytics and video-ad services. Filled in by
+// src/app (and, for the services, by InstallServices). Until then the framework works on its own:
+// no behaviours, items counted in memory, the name in the player file, nothing reported.
 #pragma once
 
 #include <functional>
@@ -11,7 +11,19 @@
 
 #include "framework/app_services/zarn_item.h"
 
-struct FrameworkUpcalls {
+class CustomDialogManager;
+
+struct DialogBehaviour {
+  // Adds the behaviour's components to the dialog while it is being built.
+  std::function<void(CustomDialogManager& dialog)> attach;
+  // Registers the dialog for the dialog notifications afterwards.
+  bool observesNotifications = false;
+};
+
+struct FrameworkHooks {
+  // By dialog id (a Dialog::Name value): 4 the debug date change, 7 the gift receipt, 67 the
+  // shop's exchange.
+  std::map<int, DialogBehaviour> dialogBehaviours;
   // ZarnManager's local item ledger.
   std::function<int(Zarn::Item)> getItemCount;
   std::function<void(Zarn::Item, int)> addItemCount;
@@ -40,7 +52,7 @@ struct FrameworkUpcalls {
   // The scene that the way back to the title loads.
   std::string titleSceneName = "ZarnTitleScene";
 
-  static FrameworkUpcalls& Get();
+  static FrameworkHooks& Get();
   // The setting, or `fallback` when the app has none.
   static std::string Setting(const std::string& name, const std::string& fallback);
 };

@@ -14,7 +14,7 @@ ServicesHooks& ServicesHooks::Get() {
 }
 
 std::string ServicesHooks::Setting(std::string_view name, std::string_view fallback) {
-  return FrameworkUpcalls::Setting(std::string(name), std::string(fallback));
+  return FrameworkHooks::Setting(std::string(name), std::string(fallback));
 }
 
 void RegisterServicesComponents(eng::ComponentRegistry& registry) {
@@ -27,7 +27,7 @@ void RegisterServicesComponents(eng::ComponentRegistry& registry) {
 }
 
 void InstallServices() {
-  auto& up = FrameworkUpcalls::Get();
+  auto& up = FrameworkHooks::Get();
   up.sendLogin = [] { AnalyzeSendManager::SendLogin(); };
   up.sendItemUse = [](Zarn::Item item, int count) { AnalyzeSendManager::SendItemUse(item, count); };
   up.sendGoToOfficialTwitter = [] { AnalyzeSendManager::SendGoToOfficialTwitter(); };

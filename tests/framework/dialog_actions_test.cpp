@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "dialog_fixture.h"
-#include "framework/common/framework_hooks.h"
 #include "framework/dialog/dialog_pager.h"
+#include "framework/framework_hooks.h"
 
 namespace {
 std::vector<std::string> heard;

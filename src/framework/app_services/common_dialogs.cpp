@@ -43,7 +43,7 @@ void SetShown(eng::Object* o, bool shown) {
 
 void CommonManager::TitleBack() {
   AudioManager::Instance().StopBgm(0.3f);
-  const std::string title = FrameworkUpcalls::Get().titleSceneName;
+  const std::string title = FrameworkHooks::Get().titleSceneName;
   if (eng::SceneManager::Active().name() == title) {
     eng::SceneManager::LoadScene(title);
     return;
@@ -83,7 +83,7 @@ void CommonManager::ShowContactDialog() {
     if (!p) return;
     auto* view = eng::Templates::Instantiate<DialogBigInnerScrollView>(
         "Prefabs/Dialog/DialogBigInnerScrollView", p->ImgDialogBase());
-    auto& info = FrameworkUpcalls::Get().gameInfo;
+    auto& info = FrameworkHooks::Get().gameInfo;
     if (view) view->SetText(info ? info("privacy_policy") : std::string());
     eng::Ref<CustomDialogManager> self(p);
     p->AddAction(
@@ -209,7 +209,7 @@ void CommonManager::ShowOfficialTwitterDialog() {
         if (self) self->HideDialog();
         if (auto* s = eng::Engine::Current().platform().services)
           s->OpenUrl(GetOfficialAccountUrl());
-        if (auto& send = FrameworkUpcalls::Get().sendGoToOfficialTwitter) send();
+        if (auto& send = FrameworkHooks::Get().sendGoToOfficialTwitter) send();
       },
       {}, {}, {});
 }

@@ -24,7 +24,7 @@ struct MemoryLedger {
 };
 
 int LedgerCount(Zarn::Item item) {
-  if (auto& get = FrameworkUpcalls::Get().getItemCount) return get(item);
+  if (auto& get = FrameworkHooks::Get().getItemCount) return get(item);
   return eng::Engine::Current().Global<MemoryLedger>().counts[item];
 }
 
@@ -67,7 +67,7 @@ void CommonManager::AddItemCount(Zarn::Item item, int addCount, bool sync) {
     eng::LogWarning("数えられないアイテムです");
     return;
   }
-  if (auto& add = FrameworkUpcalls::Get().addItemCount)
+  if (auto& add = FrameworkHooks::Get().addItemCount)
     add(item, addCount);
   else
     eng::Engine::Current().Global<MemoryLedger>().counts[item] += addCount;
@@ -81,8 +81,8 @@ void CommonManager::MinusItemCount(Zarn::Item item, int minusCount, bool sync) {
     eng::LogWarning("数えられないアイテムです");
     return;
   }
-  if (auto& send = FrameworkUpcalls::Get().sendItemUse) send(item, minusCount);
-  if (auto& minus = FrameworkUpcalls::Get().minusItemCount) {
+  if (auto& send = FrameworkHooks::Get().sendItemUse) send(item, minusCount);
+  if (auto& minus = FrameworkHooks::Get().minusItemCount) {
     minus(item, minusCount);
   } else {
     int& held = eng::Engine::Current().Global<MemoryLedger>().counts[item];
@@ -92,7 +92,7 @@ void CommonManager::MinusItemCount(Zarn::Item item, int minusCount, bool sync) {
 }
 
 bool CommonManager::IsDebugBuild() {
-  auto& up = FrameworkUpcalls::Get();
+  auto& up = FrameworkHooks::Get();
   const int kind = up.serverKind ? up.serverKind() : kServerNone;
   if (kind == kServerNone) return true;
   if (eng::Engine::Current().platform().identity.developmentBuild) return true;
@@ -103,7 +103,7 @@ bool CommonManager::IsDebugBuild() {
 }
 
 bool CommonManager::IsZarnProductionServer() {
-  auto& up = FrameworkUpcalls::Get();
+  auto& up = FrameworkHooks::Get();
   return up.serverKind && up.serverKind() == kServerProduction;
 }
 

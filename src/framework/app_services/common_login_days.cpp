@@ -44,7 +44,7 @@ void CommonManager::CheckLoginDateUpdate() {
   const DateTime last = GetLatestLoginDate();
   if (!(today == last)) {
     eng::LogInfo(eng::Format("日付変わった:{0}-{1}", today.DayText(), last.DayText()));
-    if (auto& send = FrameworkUpcalls::Get().sendLogin) send();
+    if (auto& send = FrameworkHooks::Get().sendLogin) send();
     SaveLatestLoginDate();
     AddLoginDayCount(1);
     SaveAppLaunch();
@@ -60,7 +60,7 @@ void CommonManager::AddLoginDayCount(int addCount) {
   SaveManager::Instance()
       .SetInt(File::common, K(Key::LoginDayCount), GetLoginDayCount() + addCount)
       .Save(File::common);
-  if (auto& reset = FrameworkUpcalls::Get().initDailyQuest) reset();
+  if (auto& reset = FrameworkHooks::Get().initDailyQuest) reset();
 }
 
 bool CommonManager::IsAppLaunch() {
@@ -87,5 +87,5 @@ void CommonManager::AddShareCount(int addCount) {
   SaveManager::Instance()
       .SetInt(File::common, K(Key::ShareCount), GetShareCount() + addCount)
       .Save(File::common);
-  if (auto& report = FrameworkUpcalls::Get().reportShareQuest) report();
+  if (auto& report = FrameworkHooks::Get().reportShareQuest) report();
 }

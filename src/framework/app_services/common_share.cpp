@@ -55,7 +55,7 @@ void CommonManager::StartShareToSNS(eng::Component* owner, std::string text, eng
 }
 
 std::string CommonManager::MailSubject() {
-  auto& up = FrameworkUpcalls::Get();
+  auto& up = FrameworkHooks::Get();
   const std::string name = up.gameInfo ? up.gameInfo("name") : std::string();
   return "【" + name + " ver" + eng::Engine::Current().platform().identity.version +
          "】お問い合わせ";
@@ -70,7 +70,7 @@ std::string CommonManager::MailBody() {
   body += "OS       : " + id.osName + "\n";
   body += "Ver      : " + id.version + "\n";
   body += "Language : " + id.systemLanguage + "\n";
-  auto& userKey = FrameworkUpcalls::Get().userKey;
+  auto& userKey = FrameworkHooks::Get().userKey;
   const std::string key = userKey ? userKey() : std::string();
   if (!key.empty()) body += "ユーザーID: " + key;
   return body;
@@ -82,20 +82,20 @@ void CommonManager::OpenMailer() {
 }
 
 std::string CommonManager::GetStoreUrl() {
-  return FrameworkUpcalls::Setting("links.store_android",
-                                   "https://example.com/store/android/com.example.velmora");
+  return FrameworkHooks::Setting("links.store_android",
+                                 "https://example.com/store/android/com.example.velmora");
 }
 
 std::string CommonManager::GetStoreUrlAppStore() {
-  return FrameworkUpcalls::Setting("links.store_ios", "https://example.com/store/ios/velmora");
+  return FrameworkHooks::Setting("links.store_ios", "https://example.com/store/ios/velmora");
 }
 
 std::string CommonManager::GetOfficialAccountUrl() {
-  return FrameworkUpcalls::Setting("links.official_account", "https://example.com/vekk");
+  return FrameworkHooks::Setting("links.official_account", "https://example.com/vekk");
 }
 
 std::string CommonManager::GetSupportMailAddress() {
-  return FrameworkUpcalls::Setting("links.support_mail", "support@example.com");
+  return FrameworkHooks::Setting("links.support_mail", "support@example.com");
 }
 
 // The desktop has no package manager of phone apps: nothing is installed.

@@ -20,7 +20,7 @@ int CodePoints(const std::string& s) {
 }
 
 std::string CurrentName() {
-  if (auto& name = FrameworkUpcalls::Get().playerName) return name();
+  if (auto& name = FrameworkHooks::Get().playerName) return name();
   return SaveManager::Instance().GetString(SaveKey::SaveFileName::player,
                                            SaveKey::GetSaveKey(SaveKey::Player::Name),
                                            Constant::DefaultPlayerName);
@@ -47,7 +47,7 @@ std::string NameInputField::IsValidate() const {
 void NameInputField::SaveName() {
   const std::string name = Text();
   eng::LogInfo("名前変更" + name);
-  if (auto& save = FrameworkUpcalls::Get().savePlayerName) {
+  if (auto& save = FrameworkHooks::Get().savePlayerName) {
     save(name);
   } else {
     SaveManager::Instance()

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
-#include "framework/common/framework_hooks.h"
+#include "framework/framework_hooks.h"
 
 void CustomDialogManager::HideDialog(Action action, bool isFinishActionShowDialog) {
   if (DialogManager* part = DialogPart())

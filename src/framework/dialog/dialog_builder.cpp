@@ -6,10 +6,11 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
-#include "framework/common/framework_hooks.h"
 #include "framework/dialog/dialog_manager.h"
+#include "framework/framework_hooks.h"
 #include "framework/routines/string_extension.h"
 #include "framework/routines/utility.h"
+#include "storage/audio/audio_manager.h"
 
 namespace {
 eng::Color HashColor(const eng::JsonValue& v) {
@@ -217,7 +218,7 @@ void DialogManager::SetTab(const eng::JsonValue& tabInfos, const eng::JsonValue&
     auto* button = buttonObject->GetComponent<eng::ui::Button>();
     button->OnClick(this, [this, i] {
       if (IsClosing()) return;
-      if (auto& play = FrameworkHooks::Get().playSEOneShot) play("Sounds/se_ui_button1");
+      AudioManager::Instance().PlaySEOneShot("Sounds/se_ui_button1");
       OnTab(i, _colorTabDefault, _colorTabSelected);
     });
     if (eng::Object* t = buttonObject->Find("Text")) {

@@ -7,9 +7,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/singleton.h"
 #include "engine/scene/templates.h"
+#include "framework/app_services/common_manager.h"
 #include "framework/common/common.h"
-#include "framework/common/framework_hooks.h"
 #include "framework/dialog/custom_dialog_manager.h"
+#include "framework/framework_hooks.h"
 #include "framework/messaging/message_center.h"
 
 namespace {
@@ -103,8 +104,7 @@ bool DialogManager::SetDialog(int dialogID, const eng::JsonValue& dialogInfo,
   if (auto* custom = dynamic_cast<CustomDialogManager*>(this))
     custom->SetCustomDialog(dialogID, dialogInfo, defaultDialogInfo);
 
-  auto& isDebug = FrameworkHooks::Get().isDebugBuild;
-  bool debug = isDebug && isDebug();
+  const bool debug = CommonManager::IsDebugBuild();
   if (_txtDebugDialogID) _txtDebugDialogID->object().SetActive(debug);
   auto bindNavigation = [this, debug](eng::ui::Button* button, int target) {
     if (!button) return;

@@ -5,7 +5,8 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
-#include "framework/common/framework_hooks.h"
+#include "framework/framework_hooks.h"
+#include "storage/audio/audio_manager.h"
 
 void Scroller::Start() {
   if (_isAutoStart) Init();
@@ -63,8 +64,7 @@ void Scroller::ChangePage(int page, float duration) {
     _isAnimation = true;
     _moveTween.Kill();
     _moveTween = eng::Tween(this, c.MoveLocalX(x, eng::Seconds(duration))).OnComplete([this] {
-      if (_isSE && FrameworkHooks::Get().playSEOneShot)
-        FrameworkHooks::Get().playSEOneShot(MoveSound);
+      if (_isSE) AudioManager::Instance().PlaySEOneShot(MoveSound);
       UpdateButtons();
       _isAnimation = false;
       ScaleChange();

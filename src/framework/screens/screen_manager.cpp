@@ -200,5 +200,5 @@ void Screens::Awake() {
 
 void Main::Awake() {
   UIManager::Instance().Create(UI::State::Footer);
-  if (auto& init = FrameworkUpcalls::Get().initializeAds) init();
+  if (auto& init = FrameworkHooks::Get().initializeAds) init();
 }

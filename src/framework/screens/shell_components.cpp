@@ -5,7 +5,7 @@
 #include "framework/app_services/name_input_field.h"
 #include "framework/app_services/option_dialog.h"
 #include "framework/app_services/share_toast.h"
-#include "framework/common/framework_hooks.h"
+#include "framework/framework_hooks.h"
 #include "framework/screens/screen_base.h"
 #include "framework/screens/screen_fade.h"
 #include "framework/screens/screen_manager.h"
@@ -31,11 +31,6 @@ void RegisterShellComponents(eng::ComponentRegistry& registry) {
 }
 
 void InstallShell() {
-  auto& dialogs = FrameworkHooks::Get();
-  dialogs.isDebugBuild = [] { return CommonManager::IsDebugBuild(); };
-  dialogs.playSEOneShot = [](const std::string& path) {
-    AudioManager::Instance().PlaySEOneShot(path);
-  };
   StorageHooks::Get().volumeOf = [](Sounds kind) {
     switch (kind) {
       case Sounds::SE:

@@ -5,8 +5,9 @@
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
-#include "framework/common/framework_hooks.h"
+#include "framework/framework_hooks.h"
 #include "framework/routines/utility.h"
+#include "storage/audio/audio_manager.h"
 
 void BaseButton::Awake() {
   if (!_button) _button = eng::OptRef<eng::ui::Button>(GetComponent<eng::ui::Button>());
@@ -45,6 +46,5 @@ void BaseButton::SetImage(const std::string& imgName, const eng::AtlasPtr& sprit
 void BaseButton::PlaySound() const {
   const char* sound = ClickSoundOf(_type);
   if (!*sound) return;
-  auto& play = FrameworkHooks::Get().playSEOneShot;
-  if (play) play(sound);
+  AudioManager::Instance().PlaySEOneShot(sound);
 }

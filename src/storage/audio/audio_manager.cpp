@@ -222,8 +222,10 @@ void AudioManager::PlayVoice(const std::string& filename, Action onFinishedActio
 eng::Routine AudioManager::PlayFromCache(Channel channel, std::string path, bool loop,
                                          Action handler) {
   auto* device = eng::Engine::Current().platform().audio;
+  // Without a sound device (a bare test engine) there is nothing to play and nothing missing.
+  if (!device) co_return;
   std::shared_ptr<eng::AudioClip> clip;
-  if (device && IsSafeRelativePath(path)) {
+  if (IsSafeRelativePath(path)) {
     for (const char* ext : {".mp3", ".ogg"}) {
       const fs::path file = fs::path(CacheFileManager::GetCacheFilePath()) / (path + ext);
       std::error_code ec;
