@@ -39,7 +39,8 @@ void TweenState::Apply(float tau, bool backward, float offset, long loop) {
         continue;
       }
       if (it.child) {
-        it.child->Evaluate(std::min<double>(tau - it.at, it.child->TotalDuration()));
+        double t = std::min<double>(tau - it.at, it.child->TotalDuration());
+        it.child->Evaluate(std::max(0.0, t - it.child->delay));
         continue;
       }
       if (!Begin(it) || (it.hasTarget && !it.spec.target)) continue;
@@ -50,7 +51,8 @@ void TweenState::Apply(float tau, bool backward, float offset, long loop) {
     for (size_t i = items.size(); i-- > 0 && alive;) {
       Item& it = items[i];
       if (it.child) {
-        it.child->Evaluate(std::clamp<double>(tau - it.at, 0, it.child->TotalDuration()));
+        double t = std::clamp<double>(tau - it.at, 0, it.child->TotalDuration());
+        it.child->Evaluate(std::max(0.0, t - it.child->delay));
         continue;
       }
       if (it.call || !it.begun || (it.hasTarget && !it.spec.target) || !it.set) continue;
@@ -85,10 +87,14 @@ void TweenState::Evaluate(double t) {
     loop = static_cast<long>(std::floor(t / d));
     local = t - double(loop) * d;
   }
-  if (loop != lastLoop) {
-    if (loopType == LoopType::Restart && loop > lastLoop) Rewind();
-    if (loopType != LoopType::Restart)
-      for (auto& it : items) it.firedLoop = -1;
+  if (loop > lastLoop) {
+    // Close each loop passed: its end values, and the callbacks at its very end.
+    for (long l = lastLoop; l < loop && l < lastLoop + 1000; ++l) {
+      bool back = loopType == LoopType::Yoyo && l % 2 == 1;
+      Apply(back ? 0 : d, back, loopType == LoopType::Incremental ? static_cast<float>(l) : 0, l);
+      if (!alive) return;
+      if (loopType == LoopType::Restart) Rewind();
+    }
     lastLoop = loop;
   }
   bool backward = loopType == LoopType::Yoyo && loop % 2 == 1;

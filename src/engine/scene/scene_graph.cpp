@@ -298,20 +298,35 @@ bool SceneGraph::LoadNow(const std::string& name) {
     Complain(error);
     return false;
   }
-  for (Object* r : active_->roots()) QueueDestroy(*r);
-  FlushDestroyed();
+  ClearScene(*active_);
   auto old = std::move(active_);
   active_ = std::make_unique<Scene>(name);
+  // What an OnDestroy made while the old scene went has nowhere else to live.
+  while (!old->roots_.empty()) {
+    auto root = std::move(old->roots_.front());
+    old->roots_.erase(old->roots_.begin());
+    root->scene_ = active_.get();
+    active_->roots_.push_back(std::move(root));
+  }
+  RebuildRoots(active_->roots_, active_->rootView_);
   old.reset();
   Templates::InstantiateScene(name, *active_);
   return true;
 }
 
+void SceneGraph::ClearScene(Scene& scene) {
+  // An OnDestroy may make new roots; a few rounds catch those too.
+  for (int round = 0; round < 8 && !scene.roots_.empty(); ++round) {
+    std::vector<Object*> roots(scene.rootView_.begin(), scene.rootView_.end());
+    for (Object* r : roots) QueueDestroy(*r);
+    FlushDestroyed();
+  }
+}
+
 void SceneGraph::TearDown() {
-  for (Scene* s : {active_.get(), persistent_.get()})
-    for (Object* r : s->roots()) QueueDestroy(*r);
-  FlushDestroyed();
   loads_.clear();
+  ClearScene(*active_);
+  ClearScene(*persistent_);
 }
 
 }  // namespace eng

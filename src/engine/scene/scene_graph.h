@@ -64,6 +64,7 @@ class SceneGraph {
   void Compact();
   std::unique_ptr<Object> Detach(Object& object);
   bool LoadNow(const std::string& name);
+  void ClearScene(Scene& scene);
 
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;

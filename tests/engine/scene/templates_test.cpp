@@ -237,6 +237,28 @@ TEST_F(TemplatesTest, ScenesLoadAtTheEndOfTheFrameAndKeepPersistentRoots) {
   EXPECT_EQ(SceneManager::FindWithTag("Keeper"), keep);
 }
 
+// Makes a new root while its scene is being unloaded.
+class Spawner : public Component {
+  ENG_COMPONENT(Spawner, Component)
+ public:
+  void OnDestroy() override { CreateObject("Leftover")->AddComponent<Spawner>(); }
+  ENG_NO_FIELDS
+};
+
+TEST_F(TemplatesTest, ObjectsMadeWhileASceneUnloadsAreNotLost) {
+  engine->registry().Add<Spawner>();
+  Write("Scenes/Empty", R"(<Scene><Object name="Fresh"/></Scene>)");
+  CreateObject("Old")->AddComponent<Spawner>();
+  SceneManager::LoadScene("Empty");
+  Frames(2);
+  // Each Leftover spawns another as it goes; the chain is cut after a few rounds and the last
+  // one joins the new scene, alive and updated like any other root.
+  auto roots = SceneManager::Active().roots();
+  ASSERT_EQ(roots.size(), 2u);
+  EXPECT_EQ(roots[0]->name(), "Leftover");
+  EXPECT_EQ(roots[1]->name(), "Fresh");
+}
+
 TEST_F(TemplatesTest, AsyncLoadHoldsAtNineTenthsUntilAllowed) {
   Write("Scenes/Main", R"(<Scene><Object name="Home"/></Scene>)");
   auto op = SceneManager::LoadSceneAsync("Main");
