@@ -68,7 +68,11 @@ SpritePtr Assets::MakeSprite(std::string_view path) {
     // A picture without a side file (a photo, a downloaded image) has to be measured.
     Image image;
     auto bytes = ReadFileBytes(file);
-    if (!decoder_ || !decoder_->Decode(bytes, image)) {
+    if (!decoder_) {
+      LogError("no picture decoder to measure " + file.string());
+      return nullptr;
+    }
+    if (!decoder_->Decode(bytes, image)) {
       LogError("not a picture: " + file.string());
       return nullptr;
     }
@@ -87,10 +91,12 @@ SpritePtr Assets::MakeSprite(std::string_view path) {
 }
 
 SpritePtr Assets::FindSprite(std::string_view path) {
-  if (auto it = sprites_.find(path); it != sprites_.end())
+  // "x" and "x.png" are one picture.
+  std::string key = WithoutPictureExtension(path);
+  if (auto it = sprites_.find(key); it != sprites_.end())
     if (auto s = it->second.lock()) return s;
-  auto sprite = MakeSprite(path);
-  if (sprite) sprites_[std::string(path)] = sprite;
+  auto sprite = MakeSprite(key);
+  if (sprite) sprites_[key] = sprite;
   return sprite;
 }
 

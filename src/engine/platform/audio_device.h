@@ -22,7 +22,7 @@ class Voice {
   virtual bool Playing() const = 0;
   virtual void SetVolume(float volume) = 0;  // 0..1
   virtual float Volume() const = 0;
-  virtual double Position() const = 0;       // seconds into the clip
+  virtual double Position() const = 0;  // seconds into the clip
   virtual void Stop() = 0;
   virtual void Pause(bool paused) = 0;
 };

@@ -21,10 +21,10 @@ struct Identity {
 };
 
 struct Folders {
-  std::filesystem::path files;        // private files: save files
-  std::filesystem::path cache;        // downloaded cache files
-  std::filesystem::path persistent;   // the engine's persistent data directory
-  std::filesystem::path resources;    // built read-only resources (the data path)
+  std::filesystem::path files;       // private files: save files
+  std::filesystem::path cache;       // downloaded cache files
+  std::filesystem::path persistent;  // the engine's persistent data directory
+  std::filesystem::path resources;   // built read-only resources (the data path)
   std::filesystem::path streamingAssets;
 };
 

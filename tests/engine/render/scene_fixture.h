@@ -36,8 +36,7 @@ class SceneDraw : public eng::testing::EngineTest {
   // Writes a picture of one colour (and its side file) under the resources folder.
   void WritePicture(const std::string& path, int w, int h, std::array<uint8_t, 4> rgba,
                     const std::string& side = "") {
-    Image image{w, h, {}};
-    for (int i = 0; i < w * h; ++i) image.rgba.insert(image.rgba.end(), rgba.begin(), rgba.end());
+    Image image = MakeImage(w, h, [&](int, int) { return rgba; });
     auto file = root / (path + ".png");
     std::filesystem::create_directories(file.parent_path());
     ASSERT_TRUE(decoder.WritePng(image, file.c_str()));
@@ -46,6 +45,17 @@ class SceneDraw : public eng::testing::EngineTest {
   void WriteText(const std::string& path, const std::string& text) {
     std::filesystem::create_directories((root / path).parent_path());
     std::ofstream(root / path) << text;
+  }
+  // Sets a component's field as a template would.
+  static void SetField(Component& c, std::string_view name, std::string_view text) {
+    bool found = false;
+    c.Fields().ForEach([&](const FieldInfo& f) {
+      if (f.name != name || found) return;
+      found = true;
+      std::string error;
+      EXPECT_TRUE(f.setText(c, text, &error)) << name << ": " << error;
+    });
+    EXPECT_TRUE(found) << "no field " << name;
   }
   // Draws a frame and reads it back.
   void DrawFrame() {
