@@ -131,7 +131,8 @@ TEST_F(DriverTest, TypeReplacesTheTextOfTheFieldTappedLast) {
   game.Tap("NameField").Type("ハル");
   EXPECT_EQ(Object("Canvas/NameField")->GetComponent<eng::ui::InputField>()->text(), "ハル");
   EXPECT_EQ(game.Find("InputField.textComponent")->text.value_or(""), "ハル");
-  game.Type("ヨリン");
+  // Still the field tapped last after a tap elsewhere.
+  game.Tap("TapButton").Type("ヨリン");
   EXPECT_EQ(Object("Canvas/NameField")->GetComponent<eng::ui::InputField>()->text(), "ヨリン");
 }
 
