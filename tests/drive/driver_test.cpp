@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "desktop/atomic_file.h"
+#include "desktop/window_images.h"
+#include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -319,6 +321,38 @@ TEST_F(ScreenshotTest, DrawsTheFrameAndWritesAPng) {
   };
   EXPECT_EQ(be32(16), 563);
   EXPECT_EQ(be32(20), 1218);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture on resources the test writes loads through the host's decoder; one that is not there
+// is a complaint.
+TEST(DriverPictures, PicturesLoadThroughTheHostAndAMissingOneIsAComplaint) {
+  const auto root =
+      std::filesystem::temp_directory_path() / ("velmora-pictures-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "Sprites/Test");
+  std::filesystem::create_directories(root / "Scenes");
+  eng::Image dot{4, 2, std::vector<uint8_t>(4 * 2 * 4, 200)};
+  ASSERT_TRUE(desk::SdlImageDecoder().WritePng(dot, (root / "Sprites/Test/dot.png").c_str()));
+  std::ofstream(root / "Scenes/Pictures.xml") << R"(<Scene>
+  <Object name="Canvas" anchorMin="0 0" anchorMax="1 1">
+    <Canvas/>
+    <Object name="Dot" size="100 100"><Image sprite="Sprites/Test/dot"/></Object>
+  </Object>
+</Scene>)";
+  {
+    vtest::TestGame game({.scene = "Pictures", .resources = root});
+    game.ExpectComplaint("Sprites/Test/none");
+    game.Step();
+    auto dotSeen = game.Find("Dot");
+    ASSERT_TRUE(dotSeen);
+    EXPECT_NE(dotSeen->sprite.value_or("").find("dot"), std::string::npos);
+    EXPECT_FALSE(eng::Assets::Current().LoadSprite("Sprites/Test/none"));
+    EXPECT_EQ(game.Journal("complaint").size(), 1u);
+  }
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace
