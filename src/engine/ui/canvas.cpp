@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "engine/scene/object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_kinds.h"
 #include "engine/ui/ui_world.h"
 
 namespace eng::ui {
@@ -29,7 +31,7 @@ void Canvas::SetSortingLayer(SortingLayer layer) {
 
 bool Canvas::isRootCanvas() const {
   for (Object* p = object().parent(); p; p = p->parent())
-    if (auto* c = p->GetComponent<Canvas>(); c && c->enabled()) return false;
+    if (FirstOfKind<Canvas>(*p, kCanvasKind)) return false;
   return true;
 }
 bool Canvas::sortsOnItsOwn() const {
@@ -39,7 +41,7 @@ bool Canvas::sortsOnItsOwn() const {
 Canvas* Canvas::rootCanvas() const {
   Canvas* top = const_cast<Canvas*>(this);
   for (Object* p = object().parent(); p; p = p->parent())
-    if (auto* c = p->GetComponent<Canvas>(); c && c->enabled()) top = c;
+    if (auto* c = FirstOfKind<Canvas>(*p, kCanvasKind)) top = c;
   return top;
 }
 
@@ -50,10 +52,9 @@ void Canvas::OnDisable() {
   UiWorld::Current().Unregister(this);
 }
 
+// Alpha is read when drawing, so a fade lays nothing out.
 void CanvasGroup::SetAlpha(float a) {
-  if (_alpha == a) return;
   _alpha = a;
-  UiWorld::Current().MarkDirty();
 }
 void CanvasGroup::SetInteractable(bool on) {
   _interactable = on;
@@ -86,8 +87,9 @@ GroupState GroupStateOf(const Object& o) {
   GroupState s;
   for (const Object* p = &o; p; p = p->parent()) {
     bool stop = false;
-    for (auto* g : p->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
+    for (auto& c : p->components()) {
+      if (!(KindsOf(*c) & kGroupKind) || !c->enabled()) continue;
+      auto* g = static_cast<const CanvasGroup*>(c.get());
       s.alpha *= g->alpha();
       s.interactable = s.interactable && g->interactable();
       s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts();
@@ -96,6 +98,12 @@ GroupState GroupStateOf(const Object& o) {
     if (stop) break;
   }
   return s;
+}
+
+float VisibleAlpha(const Object& o) {
+  float own = 1;
+  if (auto* g = FirstOfKind<Graphic>(o, kGraphicKind)) own = g->color().a;
+  return own * GroupStateOf(o).alpha;
 }
 
 }  // namespace eng::ui

@@ -25,9 +25,9 @@ void Graphic::SetTint(Color c) {
   tint_ = c;
   SetMeshDirty();
 }
+// A new colour or shape is drawn from the graphic itself; nothing moves, so nothing is laid out.
 void Graphic::SetMeshDirty() {
   meshDirty_ = true;
-  UiWorld::Current().MarkDirty();
 }
 
 const UiMesh& Graphic::Mesh(const Rect& rect) {

@@ -20,6 +20,7 @@ void Image::SetSprite(SpritePtr s) {
   if (_sprite == s) return;
   _sprite = std::move(s);
   SetMeshDirty();
+  UiWorld::Current().MarkDirty();  // its native size may size what is laid out
 }
 void Image::SetOverrideSprite(SpritePtr s) {
   if (override_ == s) return;

@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_math.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_kinds.h"
 #include "engine/ui/ui_world.h"
 
 namespace eng::ui {
@@ -68,7 +71,7 @@ std::vector<Object*> LayoutGroup::LaidOutChildren() const {
   std::vector<Object*> out;
   for (Object* c : object().children()) {
     if (!c->activeSelf() || c->destroyed()) continue;
-    if (auto* e = c->GetComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout())
+    if (auto* e = FirstOfKind<LayoutElement>(*c, kLayoutElementKind); e && e->ignoreLayout())
       continue;
     out.push_back(c);
   }
@@ -107,18 +110,22 @@ void SetChildAlongAxis(Object& child, int axis, float pos, float size) {
 
 LayoutSizes SizesOf(Object& o, int axis, const Rect& own) {
   LayoutSizes s;
-  if (auto* g = o.GetComponent<LayoutGroup>(); g && g->enabled()) {
+  if (auto* g = FirstOfKind<LayoutGroup>(o, kLayoutGroupKind)) {
     s = g->Measure(axis, own);
   } else {
-    for (auto& c : o.components())
-      if (auto* src = dynamic_cast<ILayoutSource*>(c.get()); src && c->enabled()) {
-        LayoutSizes t = src->LayoutSizesAlong(axis, own);
-        s.min = std::max(s.min, t.min);
-        s.preferred = std::max(s.preferred, t.preferred);
-        s.flexible = std::max(s.flexible, t.flexible);
-      }
+    for (auto& c : o.components()) {
+      uint32_t k = KindsOf(*c);
+      if (!(k & (kImageKind | kTextKind)) || !c->enabled()) continue;
+      ILayoutSource* src = k & kImageKind
+                               ? static_cast<ILayoutSource*>(static_cast<Image*>(c.get()))
+                               : static_cast<Text*>(c.get());
+      LayoutSizes t = src->LayoutSizesAlong(axis, own);
+      s.min = std::max(s.min, t.min);
+      s.preferred = std::max(s.preferred, t.preferred);
+      s.flexible = std::max(s.flexible, t.flexible);
+    }
   }
-  if (auto* e = o.GetComponent<LayoutElement>(); e && e->enabled()) {
+  if (auto* e = FirstOfKind<LayoutElement>(o, kLayoutElementKind)) {
     float mn = axis == 0 ? e->minWidth() : e->minHeight();
     float pr = axis == 0 ? e->preferredWidth() : e->preferredHeight();
     float fl = axis == 0 ? e->flexibleWidth() : e->flexibleHeight();
@@ -205,7 +212,19 @@ void HorizontalOrVerticalLayoutGroup::Arrange(int axis, const Rect& own) {
     }
     return;
   }
-  LayoutSizes total = Measure(axis, own);
+  // Each child's sizes once; the totals follow from them.
+  std::vector<LayoutSizes> sizes;
+  sizes.reserve(children.size());
+  LayoutSizes total;
+  for (Object* c : children) {
+    sizes.push_back(ChildSizes(*c, axis, own));
+    total.min += sizes.back().min;
+    total.preferred += sizes.back().preferred;
+    total.flexible += sizes.back().flexible;
+  }
+  float gaps = children.size() > 1 ? _spacing * static_cast<float>(children.size() - 1) : 0;
+  total.min += gaps + PaddingAlong(axis);
+  total.preferred += gaps + PaddingAlong(axis);
   float pos = PaddingStart(axis);
   if (total.flexible == 0) pos = StartOffset(axis, own, total.preferred - PaddingAlong(axis));
   float stretch = 0;
@@ -216,8 +235,9 @@ void HorizontalOrVerticalLayoutGroup::Arrange(int axis, const Rect& own) {
     squeeze = Clamp01((size - total.min) / (total.preferred - total.min));
   else
     squeeze = 1;
-  for (Object* c : children) {
-    LayoutSizes s = ChildSizes(*c, axis, own);
+  for (size_t i = 0; i < children.size(); ++i) {
+    Object* c = children[i];
+    const LayoutSizes& s = sizes[i];
     float childSize = Lerp(s.min, s.preferred, squeeze) + s.flexible * stretch;
     if (!control) childSize = Along(c->transform().sizeDelta(), axis);
     SetChildAlongAxis(*c, axis, pos, childSize);
@@ -336,7 +356,7 @@ void LayoutAxis(Object& o, const Rect& parentRect, int axis, bool isRoot) {
   if (!o.activeSelf() || o.destroyed()) return;
   Rect own = isRoot ? parentRect : ChildRect(o, parentRect);
   if (!isRoot)
-    if (auto* f = o.GetComponent<ContentSizeFitter>(); f && f->enabled()) {
+    if (auto* f = FirstOfKind<ContentSizeFitter>(o, kFitterKind)) {
       FitMode mode = axis == 0 ? f->horizontalFit() : f->verticalFit();
       if (mode != FitMode::Unconstrained) {
         LayoutSizes s = SizesOf(o, axis, own);
@@ -347,7 +367,7 @@ void LayoutAxis(Object& o, const Rect& parentRect, int axis, bool isRoot) {
         }
       }
     }
-  if (auto* g = o.GetComponent<LayoutGroup>(); g && g->enabled()) g->Arrange(axis, own);
+  if (auto* g = FirstOfKind<LayoutGroup>(o, kLayoutGroupKind)) g->Arrange(axis, own);
   for (Object* c : o.children()) LayoutAxis(*c, own, axis, false);
 }
 

@@ -1,9 +1,12 @@
 #include "engine/ui/selectable.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene_graph.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_world.h"
 
 namespace eng::ui {
 
@@ -115,7 +118,14 @@ void Selectable::ApplyState(bool instant) {
 }
 
 void Selectable::Update() {
-  if (state() != shown_) ApplyState(false);
+  // Interactable can only change with the UI or the hierarchy; most frames change neither.
+  unsigned long ui = UiWorld::Current().generation();
+  uint64_t scenes = Engine::Current().scenes().version();
+  if (ui != seenUi_ || scenes != seenScenes_) {
+    seenUi_ = ui;
+    seenScenes_ = scenes;
+    if (state() != shown_) ApplyState(false);
+  }
   if (tintT_ >= 1 || _transition != Transition::ColorTint) return;
   Graphic* g = _targetGraphic.get();
   if (!g) return;

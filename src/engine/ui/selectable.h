@@ -83,6 +83,9 @@ class Selectable : public Component,
   bool pressed_ = false, hovered_ = false;
   SelectionState shown_ = SelectionState::Normal;
   bool shownValid_ = false;
+  // What the UI and the scenes looked like when the state was last worked out.
+  unsigned long seenUi_ = 0;
+  uint64_t seenScenes_ = 0;
   Color tintFrom_{1, 1, 1, 1}, tintTo_{1, 1, 1, 1};
   float tintT_ = 1;
   UiEvent<> onPress_, onRelease_;

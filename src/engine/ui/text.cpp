@@ -13,6 +13,8 @@ constexpr float kUnbounded = 1e6f;
 void Text::Changed() {
   cache_.valid = false;
   SetMeshDirty();
+  // A text's size can move what is laid out around it.
+  UiWorld::Current().MarkDirty();
 }
 
 void Text::SetText(std::string text) {

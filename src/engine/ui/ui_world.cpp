@@ -9,6 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/ui_kinds.h"
 
 namespace eng::ui {
 
@@ -16,6 +17,17 @@ namespace {
 
 RectFields FieldsOf(const Transform& t) {
   return {t.anchorMin(), t.anchorMax(), t.pivot(), t.anchoredPosition(), t.sizeDelta()};
+}
+
+// Everything under a canvas is placed by its rectangle fields. An object made in code starts
+// without them; it keeps the anchored position it was given, or else its local position.
+void EnsureRectLayout(Transform& t) {
+  if (t.rectLayout()) return;
+  Vec2 anchored = t.anchoredPosition();
+  Vec3 local = t.localPosition();
+  bool placedByAnchors = local.x == anchored.x && local.y == anchored.y;
+  t.SetRectLayout(true);
+  if (placedByAnchors) t.SetAnchoredPosition(anchored);
 }
 
 Rect RootRect(const ScreenMapping& m) {
@@ -35,7 +47,7 @@ UiGeometry GeometryOf(const Object& o) {
   size_t rootIndex = 0;
   for (const Object* p = &o; p; p = p->parent()) {
     chain.push_back(p);
-    if (auto* c = p->GetComponent<Canvas>(); c && c->enabled()) {
+    if (auto* c = FirstOfKind<Canvas>(*p, kCanvasKind)) {
       root = c;
       rootIndex = chain.size() - 1;
     }
@@ -95,7 +107,7 @@ bool UiWorld::Layout() {
     RunLayoutControllers(canvas->object(), rootRect);
     batches_.push_back(
         {canvas, static_cast<int>(canvas->sortingLayer()), canvas->sortingOrder(), seq, {}});
-    Walk(canvas->object(), Affine{}, rootRect, 1, true, std::nullopt, true,
+    Walk(canvas->object(), Affine{}, rootRect, true, std::nullopt, true,
          static_cast<int>(batches_.size()) - 1, canvas);
   }
   std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
@@ -111,10 +123,10 @@ bool UiWorld::Layout() {
   return true;
 }
 
-void UiWorld::Walk(Object& o, const Affine& parentM, const Rect& parentRect, float alpha,
-                   bool blocks, std::optional<Rect> clip, bool isRoot, int batch,
-                   const Canvas* root) {
+void UiWorld::Walk(Object& o, const Affine& parentM, const Rect& parentRect, bool blocks,
+                   std::optional<Rect> clip, bool isRoot, int batch, const Canvas* root) {
   if (!o.activeSelf() || o.destroyed()) return;
+  EnsureRectLayout(o.transform());
   Affine m = parentM;
   Rect rect = parentRect;
   if (!isRoot) {
@@ -123,7 +135,7 @@ void UiWorld::Walk(Object& o, const Affine& parentM, const Rect& parentRect, flo
     Vec3 s = t.localScale();
     m = parentM * LocalMatrix(pl.pivotInParent, t.localRotation(), {s.x, s.y});
     rect = pl.rect;
-    if (auto* c = o.GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting()) {
+    if (auto* c = FirstOfKind<Canvas>(o, kCanvasKind); c && c->overrideSorting()) {
       long seq = 0;
       for (auto& [cv, sq] : seqs_)
         if (cv == c) seq = sq;
@@ -131,24 +143,26 @@ void UiWorld::Walk(Object& o, const Affine& parentM, const Rect& parentRect, flo
       batch = static_cast<int>(batches_.size()) - 1;
     }
   }
-  for (auto* g : o.GetComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
-    if (g->ignoreParentGroups()) {
-      alpha = 1;
-      blocks = true;
+  // One pass over the components: groups and masks first change what the graphics get.
+  uint32_t all = 0;
+  for (auto& c : o.components()) all |= c->enabled() ? KindsOf(*c) : 0;
+  if (all & kGroupKind)
+    for (auto& c : o.components()) {
+      if (!(KindsOf(*c) & kGroupKind) || !c->enabled()) continue;
+      auto* g = static_cast<CanvasGroup*>(c.get());
+      if (g->ignoreParentGroups()) blocks = true;
+      blocks = blocks && g->blocksRaycasts();
     }
-    alpha *= g->alpha();
-    blocks = blocks && g->blocksRaycasts();
-  }
-  if (auto* mask = o.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+  if (all & kMaskKind) {
     Rect r = TransformBounds(m, rect);
     clip = clip ? Intersect(*clip, r) : r;
   }
-  for (auto* g : o.GetComponents<Graphic>())
-    if (g->enabled())
-      batches_[static_cast<size_t>(batch)].items.push_back(
-          {Ref<Graphic>(g), m, rect, clip, alpha, blocks});
-  for (Object* child : o.children()) Walk(*child, m, rect, alpha, blocks, clip, false, batch, root);
+  if (all & kGraphicKind)
+    for (auto& c : o.components())
+      if ((KindsOf(*c) & kGraphicKind) && c->enabled())
+        batches_[static_cast<size_t>(batch)].items.push_back(
+            {Ref<Graphic>(static_cast<Graphic*>(c.get())), m, rect, clip, blocks});
+  for (Object* child : o.children()) Walk(*child, m, rect, blocks, clip, false, batch, root);
 }
 
 void UiWorld::Collect(const Canvas* root, DrawList& list) const {
@@ -157,10 +171,12 @@ void UiWorld::Collect(const Canvas* root, DrawList& list) const {
     SortKey key{static_cast<SortingLayer>(b.layer), b.order, 0};
     for (auto& item : b.items) {
       Graphic* g = item.graphic.get();
-      if (!g || item.alpha <= 0) continue;
+      if (!g) continue;
+      float alpha = GroupStateOf(g->object()).alpha;
+      if (alpha <= 0) continue;
       DrawState state;
       state.clip = item.clip;
-      g->Draw(list, key, state, item.toWorld, item.rect, item.alpha);
+      g->Draw(list, key, state, item.toWorld, item.rect, alpha);
     }
   }
 }

@@ -40,7 +40,6 @@ class UiWorld {
     Affine toWorld;
     Rect rect;
     std::optional<Rect> clip;  // world rectangle of the masks above
-    float alpha = 1;           // of the canvas groups above
     bool blocksRaycasts = true;
   };
 
@@ -50,6 +49,7 @@ class UiWorld {
   void Unregister(Canvas* c);
   // Something that changes layout or drawing changed.
   void MarkDirty() { ++generation_; }
+  unsigned long generation() const { return generation_; }
   void SetScreen(int width, int height);
   const ScreenMapping& mapping() const { return mapping_; }
 
@@ -72,7 +72,7 @@ class UiWorld {
     long seq = 0;
     std::vector<DrawItem> items;
   };
-  void Walk(Object& o, const Affine& parentM, const Rect& parentRect, float alpha, bool blocks,
+  void Walk(Object& o, const Affine& parentM, const Rect& parentRect, bool blocks,
             std::optional<Rect> clip, bool isRoot, int batch, const Canvas* root);
 
   std::vector<Canvas*> canvases_;

@@ -77,6 +77,10 @@ TEST_F(HitTest, WhatLetsTapsThroughAndWhatStopsThem) {
   group->SetBlocksRaycasts(true);
   Tap({0, 0});
   EXPECT_EQ(below, 2);
+  // What the driver reports of it: its colour's alpha times its groups'.
+  cover->SetAlpha(0.5f);
+  group->SetAlpha(0.5f);
+  EXPECT_FLOAT_EQ(ui::VisibleAlpha(cover->object()), 0.25f);
 
   // An inactive cover stops nothing.
   cover->object().SetActive(false);
