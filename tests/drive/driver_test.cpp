@@ -341,6 +341,9 @@ TEST(DriverPictures, PicturesLoadThroughTheHostAndAMissingOneIsAComplaint) {
     <Canvas/>
     <Object name="Dot" size="100 100"><Image sprite="Sprites/Test/dot"/></Object>
   </Object>
+  <Object name="World" pos="100 200" scale="1000">
+    <SpriteRenderer _sprite="Sprites/Test/dot"/>
+  </Object>
 </Scene>)";
   {
     vtest::TestGame game({.scene = "Pictures", .resources = root});
@@ -349,6 +352,14 @@ TEST(DriverPictures, PicturesLoadThroughTheHostAndAMissingOneIsAComplaint) {
     auto dotSeen = game.Find("Dot");
     ASSERT_TRUE(dotSeen);
     EXPECT_NE(dotSeen->sprite.value_or("").find("dot"), std::string::npos);
+    // In the world: 4 x 2 pixels at 100 a unit, scaled by 1000, half a screen pixel a unit.
+    auto world = game.Find("World");
+    ASSERT_TRUE(world && world->rect);
+    EXPECT_NEAR(world->rect->x, 281.5f + 50 - 10, 0.01f);
+    EXPECT_NEAR(world->rect->y, 609 - 100 - 5, 0.01f);
+    EXPECT_NEAR(world->rect->width, 20, 0.01f);
+    EXPECT_NEAR(world->rect->height, 10, 0.01f);
+    EXPECT_FALSE(world->tap);
     EXPECT_FALSE(eng::Assets::Current().LoadSprite("Sprites/Test/none"));
     EXPECT_EQ(game.Journal("complaint").size(), 1u);
   }
