@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/time.h"
 #include "engine/ui/selectable.h"
 
 namespace eng {
@@ -82,6 +83,10 @@ void EventSystem::Down(const PointerDown& d) {
   ev.pointerId = d.id;
   ev.screenPosition = {d.x, d.y};
   ev.position = ev.pressPosition = world_.mapping().ToWorld(ev.screenPosition);
+  if (pressFrame_ != Time::frameCount()) {
+    pressFrame_ = Time::frameCount();
+    pressAt_ = ev.position;
+  }
   ev.hit = world_.Raycast(ev.position);
   // A press on anything but the field being edited ends the editing.
   Object* selectable = nullptr;
@@ -161,6 +166,11 @@ void EventSystem::Scroll(const Wheel& w) {
   ev.scrollDelta = w.dy;
   ev.hit = world_.Raycast(ev.position);
   Send<IScrollHandler>(ev.hit, [&](auto& h) { h.OnScroll(ev); });
+}
+
+std::optional<Vec2> EventSystem::PressThisFrame() const {
+  if (pressFrame_ != Time::frameCount()) return std::nullopt;
+  return pressAt_;
 }
 
 Object* EventSystem::RaycastScreen(Vec2 pixel) const {

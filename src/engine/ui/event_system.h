@@ -53,6 +53,9 @@ class EventSystem {
   std::optional<Rect> ScreenRect(const Object& o) const;
   // Whether a pointer is down.
   bool pointerDown() const { return !pointers_.empty(); }
+  // Where (layout units) the first pointer went down in this frame's input, if one did; for
+  // effects that follow every touch of the screen, wherever it lands.
+  std::optional<Vec2> PressThisFrame() const;
 
  private:
   using PointerEvent = ui::PointerEvent;
@@ -75,6 +78,8 @@ class EventSystem {
   Ref<Object> hovered_;
   Ref<Object> selected_;
   Ref<Object> lastTextTarget_;
+  long pressFrame_ = -1;
+  Vec2 pressAt_{};
 };
 
 }  // namespace eng

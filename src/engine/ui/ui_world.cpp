@@ -67,15 +67,13 @@ UiGeometry GeometryOf(const Object& o) {
 }
 
 void UiWorld::Register(Canvas* c) {
-  if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) {
-    canvases_.push_back(c);
+  if (std::find_if(seqs_.begin(), seqs_.end(), [c](auto& s) { return s.first == c; }) ==
+      seqs_.end())
     seqs_.emplace_back(c, nextSeq_++);
-  }
   MarkDirty();
 }
 
 void UiWorld::Unregister(Canvas* c) {
-  std::erase(canvases_, c);
   std::erase_if(seqs_, [c](auto& s) { return s.first == c; });
   MarkDirty();
 }

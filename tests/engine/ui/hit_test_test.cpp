@@ -88,6 +88,18 @@ TEST_F(HitTest, WhatLetsTapsThroughAndWhatStopsThem) {
   EXPECT_EQ(below, 3);
 }
 
+TEST_F(HitTest, APressIsSeenInItsOwnFrameWhereverItLands) {
+  EXPECT_FALSE(events().PressThisFrame());
+  Down({300, -700});  // on nothing at all
+  ASSERT_TRUE(events().PressThisFrame());
+  EXPECT_FLOAT_EQ(events().PressThisFrame()->x, 300);
+  EXPECT_FLOAT_EQ(events().PressThisFrame()->y, -700);
+  Frames(1);
+  EXPECT_FALSE(events().PressThisFrame());
+  Up({300, -700});
+  EXPECT_FALSE(events().PressThisFrame());
+}
+
 TEST_F(HitTest, AMaskClipsTapsToItsRectangle) {
   int clicks = 0;
   Object* view = Box("View", nullptr, {0, 0}, {200, 200});
