@@ -40,6 +40,8 @@ class EventSystem {
 
   // The object holding the keyboard (an input field), and the field tapped last.
   Object* selected() const { return selected_.get(); }
+  // The input field tapped last, which the driver's "type" replaces the text of.
+  Object* lastTextField() const { return lastTextTarget_.get(); }
   void SetSelected(Object* o);
 
   // The object under a screen point (pixels from the top left) that a tap would hit.
