@@ -69,6 +69,13 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
       return;
     }
   Affine world = transform_.localToWorld();
+  float worldRotation = 0;
+  Vec3 worldScale{1, 1, 1};
+  for (const Object* o = this; o; o = o->parent_) {
+    worldRotation += o->transform_.localRotation();
+    Vec3 s = o->transform_.localScale();
+    worldScale = {worldScale.x * s.x, worldScale.y * s.y, worldScale.z * s.z};
+  }
   if (HaveGraph() && (live() || (parent && parent->live()))) {
     Engine::Current().scenes().Reparent(*this, parent);
   } else {
@@ -100,6 +107,19 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     Affine local = parentWorld.Inverse() * world;
     Vec3 p = transform_.localPosition();
     transform_.SetLocalPosition({local.tx, local.ty, p.z});
+    // Rotation and scale too, as far as a parent without skew allows.
+    float parentRotation = 0;
+    Vec3 parentScale{1, 1, 1};
+    for (const Object* o = parent_; o; o = o->parent_) {
+      parentRotation += o->transform_.localRotation();
+      Vec3 s = o->transform_.localScale();
+      parentScale = {parentScale.x * s.x, parentScale.y * s.y, parentScale.z * s.z};
+    }
+    auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
+    transform_.SetLocalRotation(worldRotation - parentRotation);
+    transform_.SetLocalScale({divide(worldScale.x, parentScale.x),
+                              divide(worldScale.y, parentScale.y),
+                              divide(worldScale.z, parentScale.z)});
   }
 }
 

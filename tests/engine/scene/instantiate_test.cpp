@@ -68,13 +68,21 @@ TEST_F(InstantiateTest, ParentingSiblingOrderAndFind) {
   b->SetSiblingIndex(0);
   EXPECT_EQ(a->child(0), b);
   a->transform().SetLocalPosition({10, 0, 0});
+  c->transform().SetLocalScale({2, 2, 1});
+  c->transform().SetLocalRotation(90);
+  d->transform().SetLocalPosition({1, 0, 0});  // at (10, 2) in the world
   d->SetParent(b, /*worldPositionStays=*/true);
   EXPECT_EQ(d->parent(), b);
   EXPECT_EQ(c->childCount(), 0);
-  EXPECT_FLOAT_EQ(d->transform().position().x, 10);
+  EXPECT_NEAR(d->transform().position().x, 10, 1e-4);
+  EXPECT_NEAR(d->transform().position().y, 2, 1e-4);
+  EXPECT_FLOAT_EQ(d->transform().localScale().x, 2);
+  EXPECT_FLOAT_EQ(d->transform().localRotation(), 90);
   d->SetParent(nullptr, true);
-  EXPECT_FLOAT_EQ(d->transform().localPosition().x, 10);
+  EXPECT_NEAR(d->transform().localPosition().x, 10, 1e-4);
   EXPECT_EQ(SceneManager::Active().roots().size(), 2u);
+  d->SetParent(a);  // local values kept
+  EXPECT_NEAR(d->transform().position().x, 20, 1e-4);
   d->SetParent(d);  // refused
   EXPECT_EQ(TakeProblems().size(), 1u);
 }
