@@ -71,8 +71,7 @@ std::optional<eng::JsonValue> ParseAdManages(const eng::JsonValue& v) {
   for (const auto& [type, list] : parsed->Members()) {
     if (!list.IsArray()) return std::nullopt;
     for (const eng::JsonValue& entry : list.Elements())
-      if (!entry.IsObject() || !IntegerOf(entry["ad_network_id"]) ||
-          !IntegerOf(entry["frequency"]))
+      if (!entry.IsObject() || !IntegerOf(entry["ad_network_id"]) || !IntegerOf(entry["frequency"]))
         return std::nullopt;
   }
   return parsed;

@@ -1,10 +1,10 @@
 // The game record, text templates, forced update, ad settings and the maintenance status.
+#include "backend/backend_hooks.h"
 #include "backend/client/answer_check.h"
 #include "backend/client/zarn_manager.h"
 #include "engine/core/log.h"
 #include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_manager.h"
-#include "backend/backend_hooks.h"
 #include "storage/clock/date_time_server.h"
 
 bool ZarnManager::IsGameInfoAnswer(const eng::JsonValue& a, bool forceUpdate, bool adManages) {
@@ -34,7 +34,8 @@ void ZarnManager::LoadGameInfo(ZarnDelegate func, bool DebugMode) {
   isDebug = DebugMode;
   ZarnRequestSpec spec;
   spec.type = Zarn::RequestType::LoadGameInfo;
-  spec.url = Url(SERVER_POINT_URL, {"get_game_info", _uniqueId, std::to_string(_platformId), _versionNo});
+  spec.url =
+      Url(SERVER_POINT_URL, {"get_game_info", _uniqueId, std::to_string(_platformId), _versionNo});
   spec.callback = std::move(func);
   spec.handle = [this](const eng::JsonValue& a, int status) {
     if (status == Zarn::StatusCode::SUCCESS_GET_GAME_INFO) {
@@ -70,8 +71,8 @@ bool ZarnManager::IsMustForceUpdate() {
   if (!ZarnAnswer::IsDateTimeText(startText)) return false;
   DateTime start = DateTimeServer::GetDateTime(startText.ToString());
   DateTime now = DateTimeServer::GetNowTime();
-  eng::LogInfo("端末" + _versionNo + " 強制アプデバージョン:" +
-               _forceUpdateVersion["version"].ToString());
+  eng::LogInfo("端末" + _versionNo +
+               " 強制アプデバージョン:" + _forceUpdateVersion["version"].ToString());
   if (now.ToSeconds() < start.ToSeconds()) return false;
   CustomDialogManager* dialog = DialogManager::Instance().CreateDialog(Dialog::Name::ForceUpdate);
   if (dialog) {
@@ -106,13 +107,15 @@ void ZarnManager::SetValue(const std::string& adType, const eng::JsonValue& list
 
 int ZarnManager::GetAdNetwork(int adType, int index) const {
   auto it = adSetting.find(std::to_string(adType));
-  if (it == adSetting.end() || index < 0 || index >= static_cast<int>(it->second.size())) return -99;
+  if (it == adSetting.end() || index < 0 || index >= static_cast<int>(it->second.size()))
+    return -99;
   return it->second[index].first;
 }
 
 int ZarnManager::GetFrequency(int adType, int index) const {
   auto it = adSetting.find(std::to_string(adType));
-  if (it == adSetting.end() || index < 0 || index >= static_cast<int>(it->second.size())) return -99;
+  if (it == adSetting.end() || index < 0 || index >= static_cast<int>(it->second.size()))
+    return -99;
   return it->second[index].second;
 }
 

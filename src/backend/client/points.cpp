@@ -132,7 +132,8 @@ void ZarnManager::LoadPoint(ZarnDelegate func, bool DebugMode) {
   isDebug = DebugMode;
   ZarnRequestSpec spec;
   spec.type = Zarn::RequestType::LoadPoints;
-  spec.url = Url(SERVER_POINT_URL, {"get_point", _uniqueId, std::to_string(_platformId), _versionNo});
+  spec.url =
+      Url(SERVER_POINT_URL, {"get_point", _uniqueId, std::to_string(_platformId), _versionNo});
   spec.form = {{"user_key", GetUserKey()}};
   if (IsIssuedInheritancePassword()) {
     spec.form.emplace_back("issued_inheritance_password", "1");
@@ -150,10 +151,12 @@ void ZarnManager::LoadPoint(ZarnDelegate func, bool DebugMode) {
           return ZarnOutcome::Failure(0);
         _isPointLoad = true;
         TakePoints(a["point"]);
-        if (a["client_user_id"].IsInteger()) _clientUserID = static_cast<int>(a["client_user_id"].ToInt());
+        if (a["client_user_id"].IsInteger())
+          _clientUserID = static_cast<int>(a["client_user_id"].ToInt());
         if (a["client_user_state"].IsInteger())
           _clientUserState = static_cast<int>(a["client_user_state"].ToInt());
-        _pointHistories = a["point_histories"].IsArray() ? a["point_histories"] : eng::JsonValue::Array();
+        _pointHistories =
+            a["point_histories"].IsArray() ? a["point_histories"] : eng::JsonValue::Array();
         TakeGifts(a["gifts"]);
         TakeGame(a, true, true);
         return ZarnOutcome::Success();
@@ -190,8 +193,8 @@ bool ZarnManager::IsOverMaxPossession(int enumNo) {
 
 void ZarnManager::AddFreePointCount(int enumNo, int addVal, int reason, ZarnDelegate action,
                                     int giftID, bool checkInheritance) {
-  AddPoint(std::move(action), true, enumNo, DateTimeServer::GetNowTimeStr(), addVal, reason,
-           giftID, checkInheritance);
+  AddPoint(std::move(action), true, enumNo, DateTimeServer::GetNowTimeStr(), addVal, reason, giftID,
+           checkInheritance);
 }
 
 namespace {
@@ -229,7 +232,8 @@ void ZarnManager::AddPoint(ZarnDelegate func, bool DebugMode, int enumNo,
     _isPointLoad = true;
     ZarnRequestSpec spec;
     spec.type = Zarn::RequestType::AddPoints;
-    spec.url = Url(SERVER_POINT_URL, {"add_point", _uniqueId, std::to_string(_platformId), _versionNo});
+    spec.url =
+        Url(SERVER_POINT_URL, {"add_point", _uniqueId, std::to_string(_platformId), _versionNo});
     spec.form = {{"user_key", GetUserKey()}, {"params", params.Dump()}};
     spec.finish = ZarnRequestSpec::Finish::PointStyle;
     spec.callback = func;
@@ -289,7 +293,8 @@ void ZarnManager::UsePoint(ZarnDelegate func, bool DebugMode, const std::string&
     _isPointLoad = true;
     ZarnRequestSpec spec;
     spec.type = Zarn::RequestType::UsePoints;
-    spec.url = Url(SERVER_POINT_URL, {"use_point", _uniqueId, std::to_string(_platformId), _versionNo});
+    spec.url =
+        Url(SERVER_POINT_URL, {"use_point", _uniqueId, std::to_string(_platformId), _versionNo});
     spec.form = {{"user_key", GetUserKey()}, {"params", params.Dump()}};
     spec.finish = ZarnRequestSpec::Finish::PointStyle;
     spec.callback = func;

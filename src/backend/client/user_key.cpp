@@ -89,7 +89,8 @@ void ZarnManager::AddClientUser(ZarnDelegate func) {
         SaveUserKey(a["user_key"].ToString());
         _isPointLoad = true;
         TakePoints(a["point"]);
-        if (a["client_user_id"].IsInteger()) _clientUserID = static_cast<int>(a["client_user_id"].ToInt());
+        if (a["client_user_id"].IsInteger())
+          _clientUserID = static_cast<int>(a["client_user_id"].ToInt());
         if (a["client_user_state"].IsInteger())
           _clientUserState = static_cast<int>(a["client_user_state"].ToInt());
         TakeGifts(a["gifts"]);

@@ -42,7 +42,8 @@ void ZarnConfig::Awake() {
       client.SetPointData(PointsOf(Points));
       client.SetItemData(ItemsOf(Items));
       break;
-    case ZarnManager::ZarnConnectServer::None: break;
+    case ZarnManager::ZarnConnectServer::None:
+      break;
   }
   CacheFileManager::Instance().SetServer(_CacheFileConnectServer, CacheFileRemotePath);
   client._debugVersion = debugVersion;

@@ -38,7 +38,8 @@ class ZarnConfig : public eng::Component {
  public:
   void Awake() override;
 
-  ZarnManager::ZarnConnectServer zarnConnectServer = ZarnManager::ZarnConnectServer::LocalhostServer;
+  ZarnManager::ZarnConnectServer zarnConnectServer =
+      ZarnManager::ZarnConnectServer::LocalhostServer;
   ZarnManager::ZarnUserIDIssue zarnUserIDIssue = ZarnManager::ZarnUserIDIssue::Yes;
   std::string CacheFileRemotePath = "/";
   std::string _CacheFileConnectServer;

@@ -7,9 +7,15 @@ void ZarnManager::SetConnectUrlServer(ZarnConnectServer connectServer) {
   const BackendSettings& settings = BackendHooks::Get().settings;
   std::string domain;
   switch (connectServer) {
-    case ZarnConnectServer::ProductionServer: domain = settings.productionBackendBase; break;
-    case ZarnConnectServer::TestServer: domain = settings.testBackendBase; break;
-    default: domain = settings.localBackendBase; break;
+    case ZarnConnectServer::ProductionServer:
+      domain = settings.productionBackendBase;
+      break;
+    case ZarnConnectServer::TestServer:
+      domain = settings.testBackendBase;
+      break;
+    default:
+      domain = settings.localBackendBase;
+      break;
   }
   while (!domain.empty() && domain.back() == '/') domain.pop_back();
   ZARN_DOMAIN = domain;

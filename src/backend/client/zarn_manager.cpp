@@ -2,6 +2,8 @@
 // paths and going to the background and back.
 #include "backend/client/zarn_manager.h"
 
+#include <filesystem>
+
 #include "backend/backend_hooks.h"
 #include "backend/dialogs/connecting.h"
 #include "backend/dialogs/connecting_dialog.h"
@@ -55,15 +57,17 @@ void ZarnManager::Awake() {
   update.Sample(1s).Subscribe(this, [this] {
     if (!_isInheritanceReceiving) DateTimeServer::IncrementServerTime();
   });
-  if (eng::Templates::Prototype("Prefabs/TapEffect"))
+  // The tap effect lives as long as the client; a build without its template has none.
+  const auto& folders = eng::Engine::Current().platform().folders;
+  if (std::filesystem::exists(folders.resources / "Prefabs" / "TapEffect.xml"))
     eng::Templates::Instantiate("Prefabs/TapEffect", &object());
 }
 
 void ZarnManager::NotificationAdd() {
   auto& center = MessageCenter::Instance();
-  for (const char* name : {"ZarnConnectingStart", "ZarnGiftAllReceiveConnectingStart",
-                           "ZarnConnectingFinished", "ZarnErrorIssuedClientPasswordCompleted",
-                           "ZarnInheritancePointDataUpdated"})
+  for (const char* name :
+       {"ZarnConnectingStart", "ZarnGiftAllReceiveConnectingStart", "ZarnConnectingFinished",
+        "ZarnErrorIssuedClientPasswordCompleted", "ZarnInheritancePointDataUpdated"})
     center.AddObserver(this, name);
 }
 

@@ -29,13 +29,29 @@ class ZarnManager : public eng::Component, public NotificationReceiver {
                     ZarnInheritancePointDataUpdated)
 
  public:
-  enum class ZarnConnectServer { None = 0, ProductionServer = 1, TestServer = 2, LocalhostServer = 3 };
+  enum class ZarnConnectServer {
+    None = 0,
+    ProductionServer = 1,
+    TestServer = 2,
+    LocalhostServer = 3
+  };
   enum class ZarnUserIDIssue { Yes = 1, No = 2 };
   enum class PointGiveReason {
-    EXTRA = 0, LOGIN_BONUS = 1, MOVIE_REWARD = 2, GIFT = 3, QUEST = 4, END_RESULT = 5, DEBUG = 999
+    EXTRA = 0,
+    LOGIN_BONUS = 1,
+    MOVIE_REWARD = 2,
+    GIFT = 3,
+    QUEST = 4,
+    END_RESULT = 5,
+    DEBUG = 999
   };
   enum class PointUseReason {
-    OTHER = 0, ITEM = 1, GACHA = 2, STORY = 3, DIFFERENT_OS_INHERITANCE = 4, DEBUG = 999
+    OTHER = 0,
+    ITEM = 1,
+    GACHA = 2,
+    STORY = 3,
+    DIFFERENT_OS_INHERITANCE = 4,
+    DEBUG = 999
   };
   using PointData = ZarnPointData;
   using ItemData = ZarnItemData;

@@ -31,7 +31,11 @@ eng::Routine ZarnManager::RunRequest(ZarnRequestSpec spec) {
   request.form = spec.form;
   request.timeoutSeconds = 20;
   auto transfer = eng::Engine::Current().platform().http->Send(std::move(request));
-  co_await eng::WaitUntil([transfer] { return transfer->Done(); });
+  // The wait holds a plain pointer: the frame keeps the transfer alive, and g++ 12 mishandles
+  // temporaries with destructors inside a co_await.
+  eng::HttpTransfer* pending = transfer.get();
+  std::function<bool()> done = [pending] { return pending->Done(); };
+  co_await eng::WaitUntil(done);
   const eng::HttpResponse& response = transfer->Response();
 
   _isConnecting = false;

@@ -17,7 +17,7 @@
 // What a request makes of a 200 answer.
 struct ZarnOutcome {
   bool success = false;
-  int state = 0;  // the failure's state for FailedCallback
+  int state = 0;         // the failure's state for FailedCallback
   bool handled = false;  // neither the callback nor FailedCallback: the request showed its own
   static ZarnOutcome Success() { return {true, 0, false}; }
   static ZarnOutcome Failure(int state) { return {false, state, false}; }

@@ -65,7 +65,12 @@ enum class Item { None = -1, Dia = 0, ExpCola = 1, FeverMegaphone = 2, DataReset
 
 enum class Point { None = -1 };
 
-enum class ClientUserState { USER_NORMAL = 0, USER_TEST = 1, USER_DATA_BROKEN = 2, USER_DEBUG_MODE = 3 };
+enum class ClientUserState {
+  USER_NORMAL = 0,
+  USER_TEST = 1,
+  USER_DATA_BROKEN = 2,
+  USER_DEBUG_MODE = 3
+};
 
 enum class AdType { BANNER = 1, ICON = 2, INTERSTITIAL = 3, WALL = 4, VIDEO = 5, NATIVE = 6 };
 

@@ -55,7 +55,9 @@ void ConnectingDialog::ZarnConnectingFinished(const Notification& note) {
     return;
   }
   switch (static_cast<Zarn::RequestType>(type)) {
-    case Zarn::RequestType::UsePoints: CloseAfter(0.4f); break;
+    case Zarn::RequestType::UsePoints:
+      CloseAfter(0.4f);
+      break;
     case Zarn::RequestType::SendSecretGameData:
       CloseAfter(Prefs().Get(ZarnManager::CLIENT_PASSWORD_KEY).value_or("").empty() ? 1.0f : 1.3f);
       break;
@@ -79,8 +81,10 @@ void ConnectingDialog::ConnectingDialogDestroy(const Notification&) {
 void ConnectingDialog::ConnectingDialogDestroy() {
   if (closing_) return;
   closing_ = true;
-  Prefs().Set(ZarnManager::DATASAVE_NOW_KEY, "0");
-  Prefs().Flush();
+  if (DataSaveNow() != 0) {
+    Prefs().Set(ZarnManager::DATASAVE_NOW_KEY, "0");
+    Prefs().Flush();
+  }
   eng::Tweens::KillTarget(_imgBg.get());
   eng::Destroy(&object());
 }

@@ -66,7 +66,8 @@ void ZarnErrorDialog::SetView() {
             if (auto& f = BackendHooks::Get().sendGoToOfficialTwitter) f();
           },
           100);
-      if (auto* label = LabelOf(_btnYes.get())) label->SetText(Constant::ZarnErrorMaintenanceButtonText);
+      if (auto* label = LabelOf(_btnYes.get()))
+        label->SetText(Constant::ZarnErrorMaintenanceButtonText);
     }
     SetShown(_btnClose, true);
     if (_btnClose)
@@ -97,7 +98,8 @@ void ZarnErrorDialog::SetView() {
 }
 
 ZarnErrorDialog* ZarnErrorDialogCreator::Build(int state, int requestStatus) {
-  CustomDialogManager* dialog = DialogManager::Instance().CreateDialog(Dialog::Name::ZarnError, true);
+  CustomDialogManager* dialog =
+      DialogManager::Instance().CreateDialog(Dialog::Name::ZarnError, true);
   if (!dialog) return nullptr;
   auto* error = dialog->object().AddComponent<ZarnErrorDialog>();
   error->_txtTitle = dialog->TxtTitle();

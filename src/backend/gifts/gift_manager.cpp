@@ -47,7 +47,8 @@ void GiftManager::CheckUnReceiveGift() {
 }
 
 int GiftManager::GetTotalGiftCount() const {
-  int server = ZarnManager::Exists() ? static_cast<int>(ZarnManager::Instance().Gifts().Count()) : 0;
+  int server =
+      ZarnManager::Exists() ? static_cast<int>(ZarnManager::Instance().Gifts().Count()) : 0;
   return server + static_cast<int>(ParseLocalGifts(Stored()).size());
 }
 
@@ -83,8 +84,8 @@ bool GiftManager::AddLocalGiftItem(Zarn::Item kind, int count, const std::string
 bool GiftManager::AddLocalGiftPoint(Zarn::Point kind, int count, const std::string& primaryKey,
                                     int reason, const std::string& title,
                                     const std::string& dateTime) {
-  return AddLocalGift(ZarnManager::Instance().GetPoint(kind).PointKey, 0, count, primaryKey,
-                      reason, title, dateTime);
+  return AddLocalGift(ZarnManager::Instance().GetPoint(kind).PointKey, 0, count, primaryKey, reason,
+                      title, dateTime);
 }
 
 bool GiftManager::AddLocalGift(const std::string& pointKey, int giftItemID, int count,
@@ -92,7 +93,12 @@ bool GiftManager::AddLocalGift(const std::string& pointKey, int giftItemID, int 
                                const std::string& dateTime) {
   LocalGiftRecord record{
       pointKey.empty() ? 0 : ZarnManager::Instance().GetPointIDByPointKey(pointKey),
-      giftItemID, count, primaryKey, reason, title, dateTime};
+      giftItemID,
+      count,
+      primaryKey,
+      reason,
+      title,
+      dateTime};
   auto text = record.Format();
   if (!text) {
     eng::LogError("ローカルギフトに使えない文字（, =）が入っています: " + primaryKey);

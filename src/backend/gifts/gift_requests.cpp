@@ -18,7 +18,8 @@ void ZarnManager::ReceiveGift(ZarnDelegate func, bool DebugMode, bool allReceive
   isDebug = DebugMode;
   ZarnRequestSpec spec;
   spec.type = Zarn::RequestType::ReceiveGifts;
-  spec.url = Url(SERVER_GIFT_URL, {"receive_gift", _uniqueId, std::to_string(_platformId), _versionNo});
+  spec.url =
+      Url(SERVER_GIFT_URL, {"receive_gift", _uniqueId, std::to_string(_platformId), _versionNo});
   spec.form = {{"user_key", GetUserKey()}};
   if (allReceive) spec.form.emplace_back("all_receive_gift", "1");
   spec.form.emplace_back("gift_id", std::to_string(allReceive ? 0 : giftID));

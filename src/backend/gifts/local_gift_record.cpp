@@ -11,7 +11,8 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
   size_t start = 0;
   while (true) {
     size_t at = text.find(sep, start);
-    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    parts.push_back(
+        text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
     if (at == std::string_view::npos) return parts;
     start = at + 1;
   }
@@ -42,8 +43,8 @@ std::optional<LocalGiftRecord> LocalGiftRecord::Parse(std::string_view text) {
   if (f.size() != 7) return std::nullopt;
   auto pointID = Int(f[0]), itemID = Int(f[1]), count = Int(f[2]), reason = Int(f[4]);
   if (!pointID || !itemID || !count || !reason || f[3].empty()) return std::nullopt;
-  return LocalGiftRecord{*pointID,           *itemID, *count, std::string(f[3]), *reason,
-                         std::string(f[5]), std::string(f[6])};
+  return LocalGiftRecord{*pointID, *itemID,           *count,           std::string(f[3]),
+                         *reason,  std::string(f[5]), std::string(f[6])};
 }
 
 std::vector<LocalGiftRecord> ParseLocalGifts(std::string_view stored) {
