@@ -87,10 +87,14 @@ void TweenState::Evaluate(double t) {
     loop = static_cast<long>(std::floor(t / d));
     local = t - double(loop) * d;
   }
-  if (loop != lastLoop) {
-    if (loopType == LoopType::Restart && loop > lastLoop) Rewind();
-    if (loopType != LoopType::Restart)
-      for (auto& it : items) it.firedLoop = -1;
+  if (loop > lastLoop) {
+    // Close each loop passed: its end values, and the callbacks at its very end.
+    for (long l = lastLoop; l < loop && l < lastLoop + 1000; ++l) {
+      bool back = loopType == LoopType::Yoyo && l % 2 == 1;
+      Apply(back ? 0 : d, back, loopType == LoopType::Incremental ? static_cast<float>(l) : 0, l);
+      if (!alive) return;
+      if (loopType == LoopType::Restart) Rewind();
+    }
     lastLoop = loop;
   }
   bool backward = loopType == LoopType::Yoyo && loop % 2 == 1;

@@ -1,4 +1,4 @@
-// Macro helpers: applying a macro to each argument of a list, used by ENG_ENUM and ENG_FIELDS.
+// Macro tools: applying a macro to each argument of a list, used by ENG_ENUM and ENG_FIELDS.
 #pragma once
 
 // Each level rescans its argument four times; four levels give 256 rescans, enough for the

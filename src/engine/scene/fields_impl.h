@@ -20,7 +20,7 @@ class Object;
 class Component;
 class Trackable;
 
-// Plain helpers behind the templates below (scene/fields.cpp), so that this header needs neither
+// Plain functions behind the templates below (scene/fields.cpp), so that this header needs neither
 // Object nor Component complete.
 namespace fields {
 bool ParseBool(std::string_view text, bool& out);

@@ -13,8 +13,6 @@ namespace eng {
 
 namespace {
 
-using Attributes = std::vector<std::pair<std::string, std::string>>;
-
 const FieldInfo* FindField(const Component& c, std::string_view name) {
   const FieldInfo* found = nullptr;
   c.Fields().ForEach([&](const FieldInfo& f) {
@@ -139,7 +137,7 @@ class Parser {
   }
 
   // The element's attributes after those of its styles, less the ones in `skip`.
-  bool Collect(const pugi::xml_node& n, std::string_view forClass, Attributes& out,
+  bool Collect(const pugi::xml_node& n, std::string_view forClass, TemplateAttributes& out,
                std::initializer_list<std::string_view> skip) {
     std::string styles = n.attribute("style").value();
     size_t at = 0;
@@ -165,63 +163,10 @@ class Parser {
 
   bool ApplyObject(Object& o, const pugi::xml_node& n, bool parentRect,
                    std::initializer_list<std::string_view> skip) {
-    Attributes attrs;
+    TemplateAttributes attrs;
     if (!Collect(n, "Object", attrs, skip)) return false;
-    static const std::set<std::string_view> kRect = {"anchorMin", "anchorMax", "pivot", "anchored",
-                                                     "size"};
-    bool rect = parentRect || o.transform().rectLayout();
-    for (auto& [k, v] : attrs) {
-      if (kRect.contains(k)) rect = true;
-      if (k == "rect" && !fields::ParseBool(v, rect))
-        return Fail(n, "bad value '" + v + "' for rect");
-    }
-    Transform& t = o.transform();
-    t.SetRectLayout(rect);
-    for (auto& [k, v] : attrs) {
-      bool ok = true, b = false;
-      float f = 0;
-      double d = 0;
-      Vec2 v2;
-      Vec3 v3;
-      if (k == "name") {
-        o.SetName(v);
-      } else if (k == "tag") {
-        o.SetTag(v);
-      } else if (k == "active") {
-        ok = fields::ParseBool(v, b);
-        if (ok) o.SetActive(b);
-      } else if (k == "pos") {
-        ok = fields::ParseVec3(v, v3);
-        if (ok) t.SetLocalPosition(v3);
-      } else if (k == "scale") {
-        if (fields::ParseDouble(v, d)) {
-          f = static_cast<float>(d);
-          t.SetLocalScale({f, f, 1});
-        } else if ((ok = fields::ParseVec3(v, v3))) {
-          if (fields::ParseVec2(v, v2)) v3.z = 1;
-          t.SetLocalScale(v3);
-        }
-      } else if (k == "rotation") {
-        ok = fields::ParseDouble(v, d);
-        if (ok) t.SetLocalRotation(static_cast<float>(d));
-      } else if (k == "anchorMin" || k == "anchorMax") {
-        ok = fields::ParseVec2(v, v2);
-        if (ok && k == "anchorMin") t.SetAnchors(v2, t.anchorMax());
-        if (ok && k == "anchorMax") t.SetAnchors(t.anchorMin(), v2);
-      } else if (k == "pivot") {
-        ok = fields::ParseVec2(v, v2);
-        if (ok) t.SetPivot(v2);
-      } else if (k == "anchored") {
-        ok = fields::ParseVec2(v, v2);
-        if (ok) t.SetAnchoredPosition(v2);
-      } else if (k == "size") {
-        ok = fields::ParseVec2(v, v2);
-        if (ok) t.SetSizeDelta(v2);
-      } else if (k != "rect") {
-        return Fail(n, "unknown attribute '" + k + "' of Object");
-      }
-      if (!ok) return Fail(n, "bad value '" + v + "' for " + k);
-    }
+    std::string err;
+    if (!ApplyObjectAttributes(o, attrs, parentRect, &err)) return Fail(n, err);
     return true;
   }
 
@@ -263,7 +208,7 @@ class Parser {
       c = &Cloner::AddTo(o, std::move(made));
       created_.emplace_back(c, Line(n));
     }
-    Attributes attrs;
+    TemplateAttributes attrs;
     if (!Collect(n, type, attrs, {})) return false;
     std::set<std::string> given;
     for (auto& [k, v] : attrs) {

@@ -13,10 +13,12 @@ namespace eng {
 
 class ComponentRegistry;
 
+using TemplateAttributes = std::vector<std::pair<std::string, std::string>>;
+
 // A named set of attributes for one component class, or for objects ("Object").
 struct TemplateStyle {
   std::string forClass;
-  std::vector<std::pair<std::string, std::string>> attributes;
+  TemplateAttributes attributes;
   int line = 0;
 };
 
@@ -35,6 +37,10 @@ struct TemplateSource {
 // Looks up another template (for includes and imported styles); null with the error set.
 using TemplateLookup =
     std::function<const ParsedTemplate*(const std::string& name, std::string* error)>;
+
+// Applies object attributes (rect layout first, then the rest in order); false with the error.
+bool ApplyObjectAttributes(Object& o, const TemplateAttributes& attributes, bool parentRect,
+                           std::string* error);
 
 // Parses `source`; false with one message "file:line: what" in `error`.
 bool ParseTemplate(const TemplateSource& source, const ComponentRegistry& registry,

@@ -161,6 +161,18 @@ TEST_F(TweenTest, SequenceItemsTakeTheirStartValueWhenTheyBegin) {
   EXPECT_EQ(calls, (std::vector<std::string>{"middle", "end"}));
 }
 
+TEST_F(TweenTest, CallbacksAtTheEndOfALoopFireInEveryLoop) {
+  int flashes = 0, ends = 0;
+  Sequence(owner).Then([&] { ++flashes; }).Wait(0.1s).Then([&] { ++ends; }).Loops(3);
+  Begin();
+  Frames(1, 0.15);
+  EXPECT_EQ(flashes, 2);
+  EXPECT_EQ(ends, 1);
+  Frames(1, 0.5);
+  EXPECT_EQ(flashes, 3);
+  EXPECT_EQ(ends, 3);
+}
+
 TEST_F(TweenTest, NestedSequencesPrependAndRestartingLoops) {
   auto inner = Sequence(owner).Append(MoveX(10, 1));
   auto outer = Sequence(owner).Append(inner).Append(MoveX(30, 1)).Prepend(MoveX(-10, 1));

@@ -53,7 +53,7 @@ TEST(FormatText, KeepsWhatItCannotUse) {
   for (auto& c : cases) EXPECT_EQ(FormatText(c.pattern, c.args), c.expected) << c.pattern;
 }
 
-TEST(FormatText, VariadicHelperConvertsArguments) {
+TEST(FormatText, VariadicFormConvertsArguments) {
   EXPECT_EQ(Format("{0}  ▶   {1}\n{2}を入手しました", 1200, 1205, "ダイヤ"),
             "1200  ▶   1205\nダイヤを入手しました");
   EXPECT_EQ(Format("{0:#,0}", 12000.f), "12,000");
