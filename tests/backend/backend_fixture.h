@@ -20,6 +20,7 @@
 #include "backend/client/zarn_manager.h"
 #include "backend/dialogs/zarn_error_dialog.h"
 #include "desktop/audio.h"
+#include "desktop/window_images.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
@@ -83,6 +84,7 @@ class BackendTest : public ::testing::Test {
     p.preferences = &prefs;
     p.clock = clock;
     p.graphics = graphics;
+    p.images = &images;
     p.identity.company = "Vekk";
     p.identity.product = "Velmora";
     p.identity.packageId = "com.example.velmora";
@@ -146,6 +148,7 @@ class BackendTest : public ::testing::Test {
 
   MemoryPreferences prefs;
   std::unique_ptr<eng::AudioDevice> audio;
+  desk::SdlImageDecoder images;
   eng::Clock* clock = nullptr;
   eng::GraphicsDevice* graphics = nullptr;
   std::filesystem::path root;
