@@ -4,7 +4,8 @@
 //
 //   Routine Title::PlayCaution() {
 //     co_await Wait(3s);
-//     co_await WaitUntil([this] { return _agreed; });
+//     co_await WaitUntil([this] { return _agreed; });  // capture nothing that owns memory:
+//                                                      // g++ 12 frees such captures twice
 //     co_await WaitRealtime(0.5s);
 //   }
 //   StartRoutine(this, PlayCaution());

@@ -220,7 +220,9 @@ eng::Routine AssetBundleManager::LoadAssetBundleAsync(std::string keyName,
   }
   eng::LogInfo("新規非同期読み込み:" + file);
   auto request = eng::LoadBundleAsync(file);
-  co_await eng::WaitUntil([request] { return request->isDone(); });
+  // A loop rather than a predicate holding the request: g++ 12 frees the captures of a
+  // temporary inside co_await twice.
+  while (!request->isDone()) co_await eng::NextFrame();
   // Two overlapping opens of one key register it once; the later result stays.
   Register(keyName, request->bundle());
   if (action) action();

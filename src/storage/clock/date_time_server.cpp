@@ -186,7 +186,9 @@ eng::Routine DateTimeServer::FetchServerTime(std::function<void()> action) {
                 "/api/times.php";
   request.timeoutSeconds = 60;
   auto transfer = eng::Engine::Current().platform().http->Send(std::move(request));
-  co_await eng::WaitUntil([transfer] { return transfer->Done(); });
+  // A loop rather than a predicate holding the transfer: g++ 12 frees the captures of a
+  // temporary inside co_await twice.
+  while (!transfer->Done()) co_await eng::NextFrame();
   const auto& response = transfer->Response();
   std::optional<eng::JsonValue> json;
   if (response.ok()) json = eng::JsonValue::Parse(response.body);
