@@ -66,7 +66,9 @@ TEST_F(AllBranchesTest, EveryBranchPlaysToItsEndBothWays) {
     const bool decides = branch == StoryBranch::Lv03_0 || branch == StoryBranch::Lv04_0 ||
                          branch == StoryBranch::Lv05_0 || branch == StoryBranch::Lv07A_0 ||
                          branch == StoryBranch::Lv07B_0;
-    if (decides) EXPECT_EQ(walk.values, (std::set<int>{0, 1}));
+    if (decides) {
+      EXPECT_EQ(walk.values, (std::set<int>{0, 1}));
+    }
   }
   EXPECT_EQ(log.find("ジャンプが循環"), std::string::npos);
   EXPECT_EQ(pravik.Chapter("Prologue", 0).Count(), 20u);

@@ -22,6 +22,7 @@ class PravikManagerTest : public StoryEngineTest {
           "End1", "End2", "End3", "End4", "Special01", "Special02"})
       Write(name, R"([[{"text":"a","bg_id":["3","12"]}]])");
     Write("Lv05", "[[{\"text\":");
+    expectedComplaint = "infos/pravik/Lv05";
     Write("conf_display_name", R"({"2":{"name":"ネルコ"}})");
     StoryEngineTest::SetUp();
   }

@@ -13,7 +13,9 @@ class StoryEngineTest : public StorageTest {
  protected:
   void SetUp() override {
     logToken = eng::SubscribeLog([this](eng::LogLevel level, std::string_view text) {
-      if (level == eng::LogLevel::Complaint) ADD_FAILURE() << "complaint: " << text;
+      if (level == eng::LogLevel::Complaint &&
+          (expectedComplaint.empty() || text.find(expectedComplaint) == std::string_view::npos))
+        ADD_FAILURE() << "complaint: " << text;
       log += std::string(text) + "\n";
     });
     StorageTest::SetUp();
@@ -22,5 +24,6 @@ class StoryEngineTest : public StorageTest {
 
   std::filesystem::path resources = VELMORA_RESOURCES_DIR;
   std::string log;
+  std::string expectedComplaint;  // a complaint holding this text is what the test looks for
   std::shared_ptr<void> logToken;
 };
