@@ -32,12 +32,14 @@ class CharacterGraphic : public LayeredCharacter {
 
  protected:
   void OnEyePart(eng::SpriteRenderer& r, const std::string& partName, bool isDrawStart) override;
+  void OnPatternDrawn() override { ++_iOrderInLayer; }
 
  private:
   // The blink routine of one eye part.
   eng::Routine SetEyeAnimation(std::string eyeName);
   eng::SpritePtr FrameSprite(const std::string& eyeName, const std::string& frame) const;
-  void ReplaceLayer(int index, eng::SpriteRenderer* oldLayer, eng::SpriteRenderer* newLayer);
+  void ReplaceLayer(int index, const eng::Ref<eng::SpriteRenderer>& oldLayer,
+                    const eng::Ref<eng::SpriteRenderer>& newLayer);
 
   int _iOrderInLayer = 4;
   bool bodyChanged_ = false;

@@ -28,15 +28,14 @@ enum class AnimationType : int32_t {
 };
 
 // One element of a cell's "character" array, read once. Missing keys read as the scenario
-// data says (0, false, empty); the position and duration keep the graphic's defaults when the
-// entry does not give them.
+// data says: 0, false, empty.
 struct CharacterEntry {
   int characterId = 0;
   std::vector<int> patternIds;
   int patternId = 0;
-  int position = 2;
+  int position = 0;
   int animation = 0;
-  float duration = 0.5f;
+  float duration = 0;
   bool grayscale = false;
 
   // Character ids 1 to 4 are drawn from parts; larger ones are stills.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/routine.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/json.h"
 #include "engine/core/ref.h"

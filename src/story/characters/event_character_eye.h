@@ -24,8 +24,8 @@ class EventCharacterEye : public eng::Component {
   // Starts showing the eye part `strEyeName`. The redraw, when given, runs exactly once: when the
   // old eye's closing frames have been shown, or at once when there are none. isDrawStart (a
   // character drawn anew) skips the transition.
-  void SetEyeAnimation(const std::string& strEyeName, int characterId,
-                       std::function<void()> redraw, bool isDrawStart);
+  void SetEyeAnimation(const std::string& strEyeName, int characterId, std::function<void()> redraw,
+                       bool isDrawStart);
   void StopEyeAnimation();
   // Shows one frame; the renderer's sprite mask takes the same shape.
   static void SetSprite(eng::SpriteRenderer* renderer, const eng::SpritePtr& sprite);
@@ -61,4 +61,6 @@ class EventCharacterEye : public eng::Component {
   float _animTime = kFrameTime;
   std::string _strBeforeEyeName, _strNowEyeName;
   bool _isDebugEyeAnimation = false;
+  // Counts stops, so that a transition superseded inside its own redraw ends there.
+  int generation_ = 0;
 };

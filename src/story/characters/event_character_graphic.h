@@ -42,5 +42,4 @@ class EventCharacterGraphic : public LayeredCharacter {
   ENG_FIELDS(_characterEye)
 
   bool _isDebugEyeAnimation = false;
-  bool eyePlacedThisPass_ = false;
 };

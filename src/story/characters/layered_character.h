@@ -5,6 +5,7 @@
 // this base and in how they animate the eye.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "story/characters/character_types.h"
 
 class LayeredCharacter : public eng::Component {
@@ -42,7 +44,7 @@ class LayeredCharacter : public eng::Component {
   static constexpr const char* SPECIAL_EFFECTS_NAME = "SpecialEffects";
 
   // An appearance tween of this graphic is running.
-  bool IsEffecting() const { return _isEffecting; }
+  bool IsEffecting() const;
   int Position() const { return _position; }
   int CharacterId() const { return _characterId; }
   int PartsCount() const { return static_cast<int>(_partRenderers.size()); }
@@ -63,9 +65,8 @@ class LayeredCharacter : public eng::Component {
   // The part renderers, back to front.
   std::vector<eng::SpriteRenderer*> PartRenderers() const;
   eng::SpriteRenderer* EyeRenderer() const { return _eyeRenderer.get(); }
-  eng::Object* SpecialEffects() const;
-
-  void OnEnable() override;
+  // The "SpecialEffects" child that holds the blur copies (made when the template has none).
+  eng::Object* SpecialEffects();
 
  protected:
   explicit LayeredCharacter(Rules rules) : rules_(rules) {}
@@ -73,8 +74,7 @@ class LayeredCharacter : public eng::Component {
   // The part names of one pattern of a character in the pattern table (extensions kept).
   static std::vector<std::string> PatternParts(int characterId, int patternId);
   // Number of part names of the patterns; the last eye name among them into eyeName when given.
-  static int CountParts(int characterId, const std::vector<int>& patternIds,
-                        std::string* eyeName);
+  static int CountParts(int characterId, const std::vector<int>& patternIds, std::string* eyeName);
   // Takes the entry's place, grey setting, animation and duration.
   void ReadEntry(const CharacterEntry& entry);
   void PlaceHorizontally(int position);
@@ -86,16 +86,21 @@ class LayeredCharacter : public eng::Component {
   void AddCharacterParts(int characterId, const std::vector<int>& patternIds, bool isDrawStart);
   // Colour and sorting order of one renderer by the grey setting.
   void ApplyColour(eng::SpriteRenderer& r);
+  // Colours and sorts every part renderer anew.
+  void Recolour();
   // Runs the entry's appearance animation on one part.
   void SetEffect_Sprite(eng::SpriteRenderer& r);
   // The atlas sprite of a name; null, with one complaint per name, when the atlas lacks it.
   eng::SpritePtr PartSprite(const std::string& partName) const;
 
   // The eye part has been reached while drawing: hand it to the eye animation.
-  virtual void OnEyePart(eng::SpriteRenderer& r, const std::string& partName,
-                         bool isDrawStart) = 0;
+  virtual void OnEyePart(eng::SpriteRenderer& r, const std::string& partName, bool isDrawStart) = 0;
   // The shadow flag changed while drawing.
   virtual void OnShadowChanged(bool /*on*/) {}
+  // Every part of one pattern has been drawn.
+  virtual void OnPatternDrawn() {}
+  // Counts an appearance tween as busy until it ends; `then` runs when it completes.
+  void TrackEffect(eng::TweenHandle tween, std::function<void()> then = {});
 
   eng::MaterialPtr _matBlur;
   eng::OptRef<eng::Object> _trSpecialEffects;
@@ -120,5 +125,14 @@ class LayeredCharacter : public eng::Component {
 
  private:
   eng::SpriteRenderer& RendererAt(int index);
+  // The eye part's mask, shaped like the sprite it shows; the eye itself is never cut.
+  static void ApplyEyeMask(eng::SpriteRenderer& r);
+  // Parts drawn before the eye are cut where the eye's mask covers them; drawn again, the same
+  // renderers alternate between cut and uncut (the base face has no eyes, so both look alike).
+  static void ApplyPartMask(eng::SpriteRenderer& r, bool eyePlaced);
+  void FadeInNewShadow(eng::SpriteRenderer& r, const std::string& partName);
+
   Rules rules_;
+  // Appearance tweens still running: a part destroyed mid-tween must not leave the graphic busy.
+  std::vector<eng::TweenHandle> effectTweens_;
 };
