@@ -1,6 +1,6 @@
 // Opens every dialog that the definition files hold, as the debug list does, and checks what a
 // player would see: no complaint, every text whole and inside its panel, clear of the buttons,
-// every label inside its button, and the dialog gone after closing.
+// clear of the pictures, every label inside its button, and the dialog gone after closing.
 #include <string>
 
 #include "dialog_fixture.h"
@@ -54,9 +54,12 @@ TEST_F(DialogCatalogueTest, EveryDefinedDialogOpensWholeAndCloses) {
 
     eng::Object& panel = *dialog->ImgDialogBase();
     Box panelBox = WorldBox(panel);
-    std::vector<Box> buttons;
+    std::vector<Box> buttons, pictures;
     for (eng::Object* b : dialog->Buttons()->children())
       if (b->activeInHierarchy()) buttons.push_back(WorldBox(*b));
+    for (eng::Object* i : dialog->Images()->children())
+      if (i->activeInHierarchy() && i->transform().localScale().x > 0)
+        pictures.push_back(WorldBox(*i));
 
     for (eng::ui::Text* text : dialog->Texts()->GetComponentsInChildren<eng::ui::Text>()) {
       Box glyphs;
@@ -65,6 +68,8 @@ TEST_F(DialogCatalogueTest, EveryDefinedDialogOpensWholeAndCloses) {
       EXPECT_FALSE(truncated) << text->text();
       EXPECT_TRUE(panelBox.Contains(glyphs)) << text->text();
       for (const Box& b : buttons) EXPECT_FALSE(b.Overlaps(glyphs)) << text->text();
+      for (const Box& p : pictures)
+        EXPECT_FALSE(p.Overlaps(glyphs)) << "a picture on " << text->text();
     }
     for (eng::Object* b : dialog->Buttons()->children()) {
       if (!b->activeInHierarchy()) continue;

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +39,7 @@ class DialogTest : public ::testing::Test {
       (level == eng::LogLevel::Warning ? warnings : problems).emplace_back(text);
     });
     eng::Platform p;
-    p.folders.resources = VELMORA_RESOURCES_DIR;
+    p.folders.resources = Resources();
     engine = std::make_unique<eng::Engine>(p);
     RegisterFrameworkComponents(engine->registry());
     canvas = MakeCanvas("DialogCanvas", 10);
@@ -42,7 +48,30 @@ class DialogTest : public ::testing::Test {
   void TearDown() override {
     engine.reset();
     log_.reset();
+    if (!scratch_.empty()) std::filesystem::remove_all(scratch_);
     EXPECT_TRUE(problems.empty()) << "unexpected: " << (problems.empty() ? "" : problems[0]);
+  }
+
+  // The built resources; a test that brings its own definition files overrides `Infos`.
+  virtual std::map<std::string, std::string> Infos() { return {}; }
+  static std::string BuiltInfo(const std::string& name) {
+    std::ifstream in(std::filesystem::path(VELMORA_RESOURCES_DIR) / "infos" / (name + ".json"));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::filesystem::path Resources() {
+    auto infos = Infos();
+    if (infos.empty()) return VELMORA_RESOURCES_DIR;
+    // The built pictures and templates with the test's own definition files beside them.
+    scratch_ = std::filesystem::temp_directory_path() /
+               ("velmora-dialogs-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(scratch_);
+    std::filesystem::create_directories(scratch_ / "infos");
+    for (const char* dir : {"Prefabs", "SpriteAtlas", "Sprites", "Sounds"})
+      std::filesystem::create_directory_symlink(std::filesystem::path(VELMORA_RESOURCES_DIR) / dir,
+                                                scratch_ / dir);
+    for (auto& [name, text] : infos) std::ofstream(scratch_ / "infos" / (name + ".json")) << text;
+    return scratch_;
   }
 
   eng::Object* MakeCanvas(const std::string& tag, int order) {
@@ -89,4 +118,5 @@ class DialogTest : public ::testing::Test {
 
  private:
   std::shared_ptr<void> log_;
+  std::filesystem::path scratch_;
 };
