@@ -5,8 +5,11 @@
 
 #include <string>
 
+#include "engine/core/random.h"
 #include "engine/scene/object.h"
+#include "engine/scene/templates.h"
 #include "render/scene_fixture.h"
+#include "story/characters/character_components.h"
 #include "story/characters/layered_character.h"
 
 namespace story_test {
@@ -32,6 +35,14 @@ class CharacterScene : public eng::test::SceneDraw {
  protected:
   void SetUp() override {
     SceneDraw::SetUp();
+    RegisterStoryCharacterComponents(engine->registry());
+    eng::Random::Seed(11);
+    for (const char* t : {"EventCharacter", "CharacterGraphic"}) {
+      const std::string path = std::string("Prefabs/Story/Characters/") + t + ".xml";
+      std::filesystem::create_directories((root / path).parent_path());
+      std::filesystem::copy_file(std::filesystem::path(VELMORA_SOURCE_RESOURCES) / path,
+                                 root / path);
+    }
     names_ = {"chara01_red", "chara01_green", "chara01_mouth_a", "chara01_mouth_b",
               "chara01_shadow"};
     for (int i = 1; i <= 10; ++i)
@@ -51,6 +62,32 @@ class CharacterScene : public eng::test::SceneDraw {
     eng::Object* o = eng::CreateObject(name, stage);
     o->transform().SetRectLayout(true);
     return o->AddComponent<G>();
+  }
+  // A slot made from its template (with its eye animator).
+  template <class G>
+  G* SlotFromTemplate(const std::string& templateName) {
+    eng::Object* o = eng::Templates::Instantiate("Prefabs/Story/Characters/" + templateName, stage);
+    return o ? o->GetComponent<G>() : nullptr;
+  }
+
+  // The eye's sprite each time it changes, with the time since the start, over `seconds`.
+  struct Change {
+    double at;
+    std::string shown;
+  };
+  std::vector<Change> WatchEye(const LayeredCharacter& g, double seconds, double dt = 0.01) {
+    std::vector<Change> out{{0, EyeShown(g)}};
+    const int frames = static_cast<int>(seconds / dt + 0.5);
+    for (int i = 1; i <= frames; ++i) {
+      engine->Frame(dt);
+      if (EyeShown(g) != out.back().shown) out.push_back({i * dt, EyeShown(g)});
+    }
+    return out;
+  }
+  static std::vector<std::string> Shown(const std::vector<Change>& changes) {
+    std::vector<std::string> out;
+    for (auto& c : changes) out.push_back(c.shown.substr(c.shown.size() - 5));
+    return out;
   }
 
   static eng::JsonValue Entry(int characterId, std::vector<int> patterns, int position = 2,
