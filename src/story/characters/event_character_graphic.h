@@ -14,9 +14,8 @@
 #include "engine/core/json.h"
 #include "engine/core/ref.h"
 #include "story/characters/character_types.h"
+#include "story/characters/event_character_eye.h"
 #include "story/characters/layered_character.h"
-
-class EventCharacterEye;
 
 class EventCharacterGraphic : public LayeredCharacter {
   ENG_COMPONENT(EventCharacterGraphic, LayeredCharacter)
@@ -42,4 +41,6 @@ class EventCharacterGraphic : public LayeredCharacter {
   ENG_FIELDS(_characterEye)
 
   bool _isDebugEyeAnimation = false;
+  // Counts entries and clears, so that a redraw held back for the eye knows it is still due.
+  int drawings_ = 0;
 };
