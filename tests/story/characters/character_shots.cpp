@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
   shots.Shoot("pair_grey");
   show(left, Entry(1, {4, 105, 900}, 1));
   show(right, Entry(2, {2, 106, 900}, 3));
-  shots.Frames(2);
+  shots.Frames(40);  // the same two: their faces change once their eyes have closed
   shots.Shoot("pair_shadow");
   show(right, eng::JsonValue());
   show(left, eng::JsonValue());
