@@ -68,7 +68,7 @@ class StoryGame {
       } else {
         // The stage above the text window is the progress button.
         game.Tap(281, 500);
-        game.Step(0.35);
+        game.Step(StepAfterTap);
       }
       ++taps;
     }
@@ -98,5 +98,6 @@ class StoryGame {
   }
 
   vtest::TestGame game;
+  double StepAfterTap = 0.35;
   int beforeFadeFinished = 0, finished = 0;
 };
