@@ -1,9 +1,9 @@
 #include "story/story_hooks.h"
 
 #include "engine/core/engine.h"
+#include "engine/platform/device.h"
 #include "framework/common/framework_hooks.h"
 #include "storage/audio/audio_manager.h"
-#include "engine/platform/device.h"
 
 StoryHooks& StoryHooks::Get() {
   return eng::Engine::Current().Global<StoryHooks>();

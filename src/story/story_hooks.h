@@ -35,7 +35,8 @@ struct StoryHooks {
   // The ending's follow-ups: the share sheet (`done` runs once it has been shown), the fever
   // megaphone given for a share and its received dialog, the store page, the support mail and
   // the review analytics ("ShowReviewDialog", "MoveReviewPage").
-  std::function<void(const std::string& text, const std::string& picture, std::function<void()> done)>
+  std::function<void(const std::string& text, const std::string& picture,
+                     std::function<void()> done)>
       shareToSNS;
   std::function<void(int count)> addFeverMegaphone;
   std::function<void(int count)> showFeverMegaphoneGetDialog;

@@ -63,8 +63,12 @@ std::string LogView::GetTitle(StoryBranch branch) {
   return "";
 }
 
-void LogView::SetTitle(StoryBranch branch) { SetTitleText(GetTitle(branch)); }
-void LogView::SetTitleText(const std::string& title) { _txtTitle->SetText(title); }
+void LogView::SetTitle(StoryBranch branch) {
+  SetTitleText(GetTitle(branch));
+}
+void LogView::SetTitleText(const std::string& title) {
+  _txtTitle->SetText(title);
+}
 
 void LogView::AddLog(const std::string& line, const std::string& name) {
   if (line.empty()) return;
@@ -87,7 +91,9 @@ void LogView::ChangeLogState(bool isDraw) {
   if (isDraw) ScrollToBottom();
 }
 
-void LogView::ScrollToBottom() { _scrollRect->SetNormalizedPosition({0, 0}); }
+void LogView::ScrollToBottom() {
+  _scrollRect->SetNormalizedPosition({0, 0});
+}
 
 void LogView::Awake() {
   ResetLog();

@@ -26,14 +26,17 @@ void ChoiceButton::IsButtonActive(bool active) {
   _txtMessage->SetTint(c);
 }
 
-void ChoiceButton::OnEnable() { MessageCenter::Instance().AddObserver(this, "OnStoryChoice"); }
+void ChoiceButton::OnEnable() {
+  MessageCenter::Instance().AddObserver(this, "OnStoryChoice");
+}
 
 void ChoiceButton::OnClick() {
   if (!_isButtonActive) {
-    const auto name = _isReplay ? Dialog::Name::EventNotChoiceDialog
-                                : Dialog::Name::EventNotChoiceDialog2;
+    const auto name =
+        _isReplay ? Dialog::Name::EventNotChoiceDialog : Dialog::Name::EventNotChoiceDialog2;
     auto* canvas = Common::GetActiveSceneCanvas("DialogCanvas");
-    auto* dialog = DialogManager::Instance().CreateDialog(name, canvas ? &canvas->object() : nullptr);
+    auto* dialog =
+        DialogManager::Instance().CreateDialog(name, canvas ? &canvas->object() : nullptr);
     if (dialog) dialog->AddAction([dialog] { dialog->HideDialog(); }, {}, {}, {});
     return;
   }

@@ -40,7 +40,8 @@ void ChoiceEffect::CreateKiraEffect() {
   struct Place {
     float x, y, scale;
   };
-  constexpr Place places[] = {{-100, -110, 1.5f}, {100, -110, 1}, {-100, 110, 1.1f}, {100, 110, 1.3f}};
+  constexpr Place places[] = {
+      {-100, -110, 1.5f}, {100, -110, 1}, {-100, 110, 1.1f}, {100, 110, 1.3f}};
   for (const Place& p : places) {
     eng::Object* kira = eng::CreateObject("kira", &_imgHeart->object());
     kira->transform().SetRectLayout(true);

@@ -24,8 +24,8 @@ void ChoiceLayer::ChangeChoiceState(bool isDraw, bool isRemoveButtons) {
 }
 
 ChoiceButton* ChoiceLayer::AddButton(const eng::JsonValue& choice, Action onClickAction) {
-  auto* button =
-      eng::Templates::Instantiate<ChoiceButton>("Prefabs/Story/ChoiceButton", _trButtonsParent.get());
+  auto* button = eng::Templates::Instantiate<ChoiceButton>("Prefabs/Story/ChoiceButton",
+                                                           _trButtonsParent.get());
   if (!button) return nullptr;
   const int value = static_cast<int>(choice[K::FLAGS][0].ToInt());
   const choice_rules::Context context{
@@ -55,4 +55,6 @@ void ChoiceLayer::DisabledAllButton() {
     if (auto* b = child->GetComponent<ChoiceButton>()) b->BtnChocie()->SetInteractable(false);
 }
 
-void ChoiceLayer::MoveToTop(ChoiceButton* button) { button->object().SetAsFirstSibling(); }
+void ChoiceLayer::MoveToTop(ChoiceButton* button) {
+  button->object().SetAsFirstSibling();
+}

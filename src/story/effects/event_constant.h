@@ -34,14 +34,29 @@ enum class MultiEffect {
 enum class ShakeScreen { Short = 1, Medium = 2, Long = 3 };
 enum class Eyes { Open = 6, Close = 7 };
 enum class Sepia { On = 8, Off = 9 };
-enum class Translucent { WhiteIn = 10, BlackIn = 11, RedIn = 12, Off = 31, WhiteOn = 48, BlackOn = 49, RedOn = 50 };
+enum class Translucent {
+  WhiteIn = 10,
+  BlackIn = 11,
+  RedIn = 12,
+  Off = 31,
+  WhiteOn = 48,
+  BlackOn = 49,
+  RedOn = 50
+};
 enum class FlashRed { One = 24, Two = 25, Three = 26 };
 enum class FlashWhite { One = 27, Two = 28, Three = 29 };
 enum class FlashBlack { One = 39, Two = 40, Three = 41 };
 enum class BlurBg { On = 55, Off = 56 };
 enum class SleepBlackFade { On = 57, Off = 58 };
 enum class ParticleLight { On = 59, Off = 60 };
-enum class ShakeChara { Left = 61, Center = 62, Right = 63, LeftHorizontal = 70, CenterHorizontal = 71, RightHorizontal = 72 };
+enum class ShakeChara {
+  Left = 61,
+  Center = 62,
+  Right = 63,
+  LeftHorizontal = 70,
+  CenterHorizontal = 71,
+  RightHorizontal = 72
+};
 
 }  // namespace EventConstant
 

@@ -21,17 +21,23 @@ namespace {
 
 constexpr eng::Color kWhite{1, 1, 1, 1}, kBlack{0, 0, 0, 1}, kRed{1, 0, 0, 1};
 
-bool Is(int value, auto member) { return value == static_cast<int>(member); }
+bool Is(int value, auto member) {
+  return value == static_cast<int>(member);
+}
 
 }  // namespace
 
-void StoryMultiEffect::OnEnable() { _sepiaIntensity = 0.7f; }
+void StoryMultiEffect::OnEnable() {
+  _sepiaIntensity = 0.7f;
+}
 
 void StoryMultiEffect::ShakeScreen(int value, eng::Object* target) {
   if (!target) return;
   _isEffecting = true;
   _fEffectDuration = 1;
-  const int rounds = Is(value, E::ShakeScreen::Long) ? 3 : Is(value, E::ShakeScreen::Medium) ? 2 : 1;
+  const int rounds = Is(value, E::ShakeScreen::Long)     ? 3
+                     : Is(value, E::ShakeScreen::Medium) ? 2
+                                                         : 1;
   auto& t = target->transform();
   const eng::Vec3 p = t.localPosition();
   t.SetLocalScale({1, 1, t.localScale().z});
@@ -141,7 +147,7 @@ void StoryMultiEffect::Blink(int count, float step, float peak) {
 
 void StoryMultiEffect::SetBgBlur(int value) {
   _spriteBgEffect->SetColor(Is(value, E::BlurBg::On) ? eng::Color{1, 1, 1, 0.45f}
-                                                       : eng::Color{1, 1, 1, 0});
+                                                     : eng::Color{1, 1, 1, 0});
 }
 
 void StoryMultiEffect::SleepFade(int value) {
@@ -152,8 +158,9 @@ void StoryMultiEffect::SleepFade(int value) {
   struct Step {
     float alpha, seconds;
   };
-  const std::array<Step, 4> steps = on ? std::array<Step, 4>{{{0.55f, 0.55f}, {0.1f, 0.9f}, {0.95f, 0.75f}, {0.7f, 1.15f}}}
-                                       : std::array<Step, 4>{{{0.1f, 0.9f}, {0.55f, 0.55f}, {0.95f, 0.75f}, {0, 1.15f}}};
+  const std::array<Step, 4> steps =
+      on ? std::array<Step, 4>{{{0.55f, 0.55f}, {0.1f, 0.9f}, {0.95f, 0.75f}, {0.7f, 1.15f}}}
+         : std::array<Step, 4>{{{0.1f, 0.9f}, {0.55f, 0.55f}, {0.95f, 0.75f}, {0, 1.15f}}};
   auto seq = eng::Sequence(this);
   for (const Step& st : steps) seq.Append(s.FadeTo(st.alpha, Secs(st.seconds)));
   seq.Then([this] { _isEffecting = false; });

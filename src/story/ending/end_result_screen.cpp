@@ -27,8 +27,12 @@ constexpr std::array<const char*, 4> kTitles = {"恋愛結婚のススメ", "か
 // The page a shared ending links to.
 constexpr const char* kShareLink = "https://velmora.example.com/ending";
 
-int Index(StoryBranch b) { return ToInt(b) - ToInt(StoryBranch::End1); }
-bool IsEnding(StoryBranch b) { return Index(b) >= 0 && Index(b) < 4; }
+int Index(StoryBranch b) {
+  return ToInt(b) - ToInt(StoryBranch::End1);
+}
+bool IsEnding(StoryBranch b) {
+  return Index(b) >= 0 && Index(b) < 4;
+}
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
   for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -47,14 +51,18 @@ EndResultScreen* EndResultScreen::Create(eng::Object* parent) {
   return eng::Templates::Instantiate<EndResultScreen>("Prefabs/Story/EndResultScreen", parent);
 }
 
-std::string EndResultScreen::Title(StoryBranch e) { return IsEnding(e) ? kTitles[Index(e)] : ""; }
+std::string EndResultScreen::Title(StoryBranch e) {
+  return IsEnding(e) ? kTitles[Index(e)] : "";
+}
 
 std::string EndResultScreen::ShareText(StoryBranch e) {
   const std::string body = IsEnding(e) ? Constant::ShareTextEnding()[Index(e)] : "";
   return Replace(Replace(Constant::ShareTextFormat, "{0}", body), "{1}", kShareLink);
 }
 
-int EndResultScreen::Number() const { return IsEnding(_storyBranch) ? Index(_storyBranch) + 1 : 1; }
+int EndResultScreen::Number() const {
+  return IsEnding(_storyBranch) ? Index(_storyBranch) + 1 : 1;
+}
 
 void EndResultScreen::Init(StoryBranch ending, bool isReplay) {
   _storyBranch = ending;
@@ -63,8 +71,8 @@ void EndResultScreen::Init(StoryBranch ending, bool isReplay) {
   _isShowEndRoll = !isReplay && ending == StoryBranch::End1;
   _txtEndTitle->SetText(Title(ending));
   if (IsEnding(ending)) {
-    _imgStill->SetSprite(FileManager::Instance().GetSpriteFromFile(
-        "Sprites/Story/Still/cg_end" + std::to_string(Number())));
+    _imgStill->SetSprite(FileManager::Instance().GetSpriteFromFile("Sprites/Story/Still/cg_end" +
+                                                                   std::to_string(Number())));
     _imgStill->SetColor({1, 1, 1, 1});
   }
   const auto notShown = StoryManager::GetIsNotShowEndResultList();
@@ -146,54 +154,57 @@ void EndResultScreen::RunDialog(const std::string& key) {
   if (key == DIALOG_KEY_ENJOY) {
     auto* d = dm.CreateDialog(N::AppEnjoyDialog, DialogCanvas());
     if (!d) return NextStep();
-    d->AddAction({},
-                 [this, d] {
-                   d->HideDialog();
-                   _actionsDialog.erase(DIALOG_KEY_ENJOY);
-                   _actionsDialog.erase(DIALOG_KEY_REVIEW);
-                   RunDialog(DIALOG_KEY_MAIL);
-                 },
-                 [this, d] {
-                   d->HideDialog();
-                   _actionsDialog.erase(DIALOG_KEY_ENJOY);
-                   _actionsDialog.erase(DIALOG_KEY_MAIL);
-                   RunDialog(DIALOG_KEY_REVIEW);
-                 },
-                 {});
+    d->AddAction(
+        {},
+        [this, d] {
+          d->HideDialog();
+          _actionsDialog.erase(DIALOG_KEY_ENJOY);
+          _actionsDialog.erase(DIALOG_KEY_REVIEW);
+          RunDialog(DIALOG_KEY_MAIL);
+        },
+        [this, d] {
+          d->HideDialog();
+          _actionsDialog.erase(DIALOG_KEY_ENJOY);
+          _actionsDialog.erase(DIALOG_KEY_MAIL);
+          RunDialog(DIALOG_KEY_REVIEW);
+        },
+        {});
   } else if (key == DIALOG_KEY_REVIEW) {
     auto* d = dm.CreateDialog(N::ResultReviewDialog, DialogCanvas());
     StoryHooks::SendEvent("ShowReviewDialog");
     if (!d) return NextStep();
-    d->AddAction({},
-                 [this, d] {
-                   d->HideDialog();
-                   _actionsDialog.erase(DIALOG_KEY_REVIEW);
-                   NextStep();
-                 },
-                 [this, d] {
-                   d->HideDialog();
-                   _actionsDialog.erase(DIALOG_KEY_REVIEW);
-                   StoryHooks::SendEvent("MoveReviewPage");
-                   StoryHooks::OpenStorePage();
-                   NextStep();
-                 },
-                 {});
+    d->AddAction(
+        {},
+        [this, d] {
+          d->HideDialog();
+          _actionsDialog.erase(DIALOG_KEY_REVIEW);
+          NextStep();
+        },
+        [this, d] {
+          d->HideDialog();
+          _actionsDialog.erase(DIALOG_KEY_REVIEW);
+          StoryHooks::SendEvent("MoveReviewPage");
+          StoryHooks::OpenStorePage();
+          NextStep();
+        },
+        {});
   } else if (key == DIALOG_KEY_MAIL) {
     auto* d = dm.CreateDialog(N::ResultMailDialog, DialogCanvas());
     if (!d) return NextStep();
-    d->AddAction({},
-                 [this, d] {
-                   d->HideDialog();
-                   _actionsDialog.erase(DIALOG_KEY_MAIL);
-                   NextStep();
-                 },
-                 [this, d] {
-                   StoryHooks::OpenMailer();
-                   d->HideDialog();
-                   _actionsDialog.erase(DIALOG_KEY_MAIL);
-                   NextStep();
-                 },
-                 {});
+    d->AddAction(
+        {},
+        [this, d] {
+          d->HideDialog();
+          _actionsDialog.erase(DIALOG_KEY_MAIL);
+          NextStep();
+        },
+        [this, d] {
+          StoryHooks::OpenMailer();
+          d->HideDialog();
+          _actionsDialog.erase(DIALOG_KEY_MAIL);
+          NextStep();
+        },
+        {});
   } else if (key == DIALOG_KEY_CLEAR) {
     auto* d = dm.CreateDialog(N::ResultEndingClearDialog, DialogCanvas());
     _actionsDialog.erase(DIALOG_KEY_CLEAR);
@@ -204,9 +215,13 @@ void EndResultScreen::RunDialog(const std::string& key) {
       still->transform().SetRectLayout(true);
       still->transform().SetPivot({0.5f, 0.1f});
       auto* img = still->AddComponent<eng::ui::Image>();
-      img->SetSprite(eng::Assets::Current().LoadAtlasSprite("SpriteAtlas/Collection",
-                                                            "collection_cg_end" + n));
-      img->SetNativeSize();
+      // The album's card of the ending, else its still.
+      eng::AtlasPtr album = FileManager::Instance().GetSpriteAtlas("SpriteAtlas/Collection");
+      eng::SpritePtr card = album ? album->GetSprite("collection_cg_end" + n) : nullptr;
+      if (!card) card = FileManager::Instance().GetSpriteFromFile("Sprites/Story/Still/cg_end" + n);
+      img->SetSprite(card);
+      img->SetPreserveAspect(true);
+      still->transform().SetSizeDelta({420, 700});
       img->SetRaycastTarget(false);
     }
     if (eng::Object* texts = d->Texts(); texts && !texts->children().empty()) {
@@ -214,18 +229,20 @@ void EndResultScreen::RunDialog(const std::string& key) {
         t->SetText(Replace(Replace(t->text(), "エンドタイトル", Title(_storyBranch)), "エンド〇",
                            "エンド" + n));
     }
-    if (auto* title = d->TxtTitle()) title->SetText(Replace(title->text(), "エンド〇", "エンド" + n));
-    d->AddAction({},
-                 [this, d] {
-                   d->HideDialog();
-                   StartRoutine(this, TapPrompt());
-                 },
-                 [this, d] {
-                   Share();
-                   d->HideDialog();
-                   StartRoutine(this, TapPrompt());
-                 },
-                 {});
+    if (auto* title = d->TxtTitle())
+      title->SetText(Replace(title->text(), "エンド〇", "エンド" + n));
+    d->AddAction(
+        {},
+        [this, d] {
+          d->HideDialog();
+          StartRoutine(this, TapPrompt());
+        },
+        [this, d] {
+          Share();
+          d->HideDialog();
+          StartRoutine(this, TapPrompt());
+        },
+        {});
   }
 }
 

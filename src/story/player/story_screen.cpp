@@ -39,8 +39,8 @@ namespace {
 constexpr eng::Color kWhite{1, 1, 1, 1}, kClear{0, 0, 0, 0}, kBlack{0, 0, 0, 1};
 
 float TextSpeed() {
-  const float speed = SaveManager::Instance().GetFloat(SaveKey::SaveFileName::common,
-                                                       "TextSpeedMagnification", 1);
+  const float speed =
+      SaveManager::Instance().GetFloat(SaveKey::SaveFileName::common, "TextSpeedMagnification", 1);
   return speed > 0 ? speed : 1;
 }
 
@@ -56,18 +56,19 @@ StoryScreen* StoryScreen::CreateStoryScreen() {
   return eng::Templates::Instantiate<StoryScreen>("Prefabs/Story/StoryScreen", nullptr);
 }
 
-bool StoryScreen::IsExist() { return eng::SceneManager::FindWithTag("StoryScreen") != nullptr; }
+bool StoryScreen::IsExist() {
+  return eng::SceneManager::FindWithTag("StoryScreen") != nullptr;
+}
 
 void StoryScreen::Awake() {
-  _stage = std::make_unique<StoryStage>(
-      this,
-      StoryStage::Parts{.bg = _spriteBg.get(),
-                        .filter = _spriteFilter.get(),
-                        .subFilter = _spriteSubFilter.get(),
-                        .effectWall = _spriteEffectWall.get(),
-                        .still = _stillImage.get(),
-                        .bgHolder = _trBackGroundImage.get()},
-      &_isEffecting);
+  _stage = std::make_unique<StoryStage>(this,
+                                        StoryStage::Parts{.bg = _spriteBg.get(),
+                                                          .filter = _spriteFilter.get(),
+                                                          .subFilter = _spriteSubFilter.get(),
+                                                          .effectWall = _spriteEffectWall.get(),
+                                                          .still = _stillImage.get(),
+                                                          .bgHolder = _trBackGroundImage.get()},
+                                        &_isEffecting);
 }
 
 void StoryScreen::Init(StoryBranch branchId, bool isReplay, bool isPlayDouble,
@@ -93,7 +94,9 @@ void StoryScreen::Start() {
   StartRoutine(this, Opening());
 }
 
-eng::ui::Canvas& StoryScreen::OwnCanvas() { return *object().GetComponent<eng::ui::Canvas>(); }
+eng::ui::Canvas& StoryScreen::OwnCanvas() {
+  return *object().GetComponent<eng::ui::Canvas>();
+}
 
 eng::Routine StoryScreen::Opening() {
   OwnCanvas().SetSortingLayer(eng::SortingLayer::UI);
@@ -157,8 +160,8 @@ void StoryScreen::Update() {
   for (size_t i = 0; i < _autoAdvances.size();) {
     auto& a = _autoAdvances[i];
     a.wait -= time.deltaTime;
-    const bool busy = GetIsCharacterEffecting() || _isEffecting || IsMultiEffecting() ||
-                      _typewriter.IsWaiting();
+    const bool busy =
+        GetIsCharacterEffecting() || _isEffecting || IsMultiEffecting() || _typewriter.IsWaiting();
     if (a.wait > 0 || busy) {
       ++i;
       continue;
@@ -169,7 +172,9 @@ void StoryScreen::Update() {
   }
 }
 
-bool StoryScreen::IsMultiEffecting() const { return _multiEffect && _multiEffect->IsEffecting(); }
+bool StoryScreen::IsMultiEffecting() const {
+  return _multiEffect && _multiEffect->IsEffecting();
+}
 
 void StoryScreen::MoveGlyph(bool moving) {
   if (moving && !_glyph->IsPlaying()) _glyph->Move(1);
@@ -240,8 +245,7 @@ void StoryScreen::ShowChoice(const eng::JsonValue& cell, bool show) {
     _choiceLayer->SetIsCreateHeartEffect(choice_rules::HasHeartEffect(_playback.branch()));
     const eng::JsonValue entry = entries[i];
     ChoiceButton* b = _choiceLayer->AddButton(entry, [this, entry] { OnChosen(entry); });
-    if (b && i > 0 && eng::Random::Range(0, 11) % 2 == 0)
-      _choiceLayer->MoveToTop(b);
+    if (b && i > 0 && eng::Random::Range(0, 11) % 2 == 0) _choiceLayer->MoveToTop(b);
   }
   if (show) _choiceLayer->ChangeChoiceState(true, true);
 }
@@ -260,21 +264,24 @@ void StoryScreen::OnChosen(const eng::JsonValue& entry) {
         t->SetText(text);
       }
     }
-    dialog->AddAction({}, [this, dialog] { dialog->HideDialog([this] { _playback.EndOfChapter(); }); },
-                      [this, dialog, entry] {
-                        dialog->HideDialog([this, entry] {
-                          _playback.ReadOnReplayRoute(entry);
-                          CheckIsAlreadyReadChapter();
-                        });
-                      },
-                      {});
+    dialog->AddAction(
+        {}, [this, dialog] { dialog->HideDialog([this] { _playback.EndOfChapter(); }); },
+        [this, dialog, entry] {
+          dialog->HideDialog([this, entry] {
+            _playback.ReadOnReplayRoute(entry);
+            CheckIsAlreadyReadChapter();
+          });
+        },
+        {});
     return;
   }
   _playback.Choose(entry);
   CheckIsAlreadyReadChapter();
 }
 
-void StoryScreen::OnRouteTitle(StoryBranch b) { _logView->SetTitle(b); }
+void StoryScreen::OnRouteTitle(StoryBranch b) {
+  _logView->SetTitle(b);
+}
 
 void StoryScreen::OnClickProgressButton() {
   if (_closing || _choiceLayer->IsChoiceWait() || IsMultiEffecting() || _isSkip) return;
@@ -447,15 +454,12 @@ void StoryScreen::SetStoryClose() {
     StoryHooks::PlayBgmHome();
     if (_onStoryBeforeFadeFinish) _onStoryBeforeFadeFinish();
     _canvasGroupStoryContent->object().SetActive(false);
-    eng::Sequence(this)
-        .Wait(0.5s)
-        .Append(_imgHideWall->ColorTo(kClear, Secs(fade)))
-        .Then([this] {
-          _isEffecting = false;
-          eng::LogWarning("//フェード後にこのオブジェクトを削除");
-          if (_onStoryFinished) _onStoryFinished();
-          for (auto& a : _afterFinished) a();
-          eng::Destroy(&object());
-        });
+    eng::Sequence(this).Wait(0.5s).Append(_imgHideWall->ColorTo(kClear, Secs(fade))).Then([this] {
+      _isEffecting = false;
+      eng::LogWarning("//フェード後にこのオブジェクトを削除");
+      if (_onStoryFinished) _onStoryFinished();
+      for (auto& a : _afterFinished) a();
+      eng::Destroy(&object());
+    });
   });
 }

@@ -18,15 +18,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "story/backlog/glyph.h"
+#include "story/backlog/log_view.h"
+#include "story/choices/choice_layer.h"
+#include "story/effects/story_multi_effect.h"
 #include "story/player/story_playback.h"
 #include "story/progress/story_branch.h"
 #include "story/stage/story_stage.h"
 #include "story/typewriter/typewriter.h"
-
-class ChoiceLayer;
-class Glyph;
-class LogView;
-class StoryMultiEffect;
 
 class StoryScreen : public eng::Component {
   ENG_COMPONENT(StoryScreen, eng::Component)
@@ -57,6 +56,7 @@ class StoryScreen : public eng::Component {
   const std::string& Message() const { return _strMessage; }
   bool IsEffecting() const { return _isEffecting; }
   bool IsSkipping() const { return _isSkip; }
+  bool IsClosing() const { return _closing; }
   StoryBranch Branch() const { return _playback.branch(); }
   const StoryPlayback& Playback() const { return _playback; }
 

@@ -116,8 +116,7 @@ void StoryStage::SetBackGroundSprite(const std::string& path, float fade) {
 void StoryStage::AddFilter(const std::string& name) {
   const std::string filter = FilterOf(name);
   eng::SpritePtr sprite = filter.empty() ? nullptr : Picture("Sprites/Story/Fillter/" + filter);
-  if (!filter.empty())
-    eng::LogInfo("フィルター:" + filter + " :" + (sprite ? "True" : "False"));
+  if (!filter.empty()) eng::LogInfo("フィルター:" + filter + " :" + (sprite ? "True" : "False"));
   if (sprite) {
     _parts.filter->SetSprite(sprite);
     _parts.filter->SetColor(kWhite);
