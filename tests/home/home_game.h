@@ -86,6 +86,16 @@ class TestBalloons : public BalloonManagerBase {
   float _left = 0;
 };
 
+// The tutorial's stand-in: it ends when the test says so.
+class TestTutorial : public HomeTutorialBase {
+  ENG_COMPONENT(TestTutorial, HomeTutorialBase)
+  ENG_NO_FIELDS
+ public:
+  std::function<void()> onFinished;
+  int scenarios = 0;
+  void StartScenario() override { ++scenarios; }
+};
+
 struct SavedStart {
   StoryBranch branch = StoryBranch::Lv02_0;
   int exp = 0;
@@ -106,9 +116,7 @@ class HomeGame {
     Boot(nullptr);
   }
   Home& home() { return *ScreenManager::Instance().Get<Home>(ScreenState::Home); }
-  TestBalloons& balloons() {
-    return *home().object().GetComponentInChildren<TestBalloons>();
-  }
+  TestBalloons& balloons() { return *home().object().GetComponentInChildren<TestBalloons>(); }
   void TapBalloon() { game.Tap("TestBalloons._btnBalloon"); }
   // The story player the home opened last, and closing it as a first play ends.
   std::vector<StoryPlayRequest> stories;
@@ -124,6 +132,7 @@ class HomeGame {
   static int Items(Zarn::Item item) { return ZarnManager::Instance().GetItemCount(item); }
 
   vtest::TestGame game;
+  TestTutorial* tutorial = nullptr;
 
  private:
   bool _playing = false;
@@ -150,6 +159,12 @@ class HomeGame {
       _playing = true;
     };
     hooks.isStoryShown = [this] { return _playing; };
+    HomeTutorialFactory::Get().create = [this](eng::Object* parent, std::function<void()> done) {
+      auto* t = eng::CreateObject("TestTutorial", parent)->AddComponent<TestTutorial>();
+      t->onFinished = std::move(done);
+      tutorial = t;
+      return t;
+    };
     ZarnManager::Instance().SetItemData(ZarnTables::LocalServerItems());
     ParseTemplates();
     DateTimeServer::ApplyZarnServerTime("2025-04-01 12:00:00");
@@ -189,7 +204,8 @@ class HomeGame {
           std::string("Prefabs/Screen/") + name,
           std::string("<Template><Object name=\"") + name +
               "\" anchorMin=\"0 0\" anchorMax=\"1 1\" size=\"0 0\"><Canvas/><ScreenBase "
-              "_screenState=\"" + name + "\"/></Object></Template>",
+              "_screenState=\"" +
+              name + "\"/></Object></Template>",
           &error))
           << error;
     ASSERT_TRUE(eng::Templates::Parse(
