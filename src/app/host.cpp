@@ -67,7 +67,6 @@ struct GameHost::Parts {
   std::unique_ptr<desk::FilePreferences> preferences;
   std::unique_ptr<desk::DesktopServices> services;
   std::unique_ptr<eng::TextInputHost> textInput;
-  desk::SdlImageDecoder images;
   std::unique_ptr<eng::Engine> engine;
   std::unique_ptr<GameContext> game;
   bool background = false;

@@ -127,7 +127,6 @@ class Home : public ScreenBase {
   Action _actionInterruptionComplete;
   static bool _isShowStoryResetDialog;
   // Subscriptions end when these go, and at the latest with the screen.
-  std::vector<std::shared_ptr<void>> _subscriptions;
 
   std::unique_ptr<HomeStart> _start;
   std::unique_ptr<HomeTaps> _taps;

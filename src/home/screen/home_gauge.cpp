@@ -37,12 +37,13 @@ eng::Object* DialogCanvas() {
 
 void HomeGauge::ExpPropertySubscribe() {
   // One subscription for the screen's life; a later call only redraws from the published EXP.
-  if (_expSubscription) {
+  if (_expSubscribed) {
     UpdateBranchHeart();
     UpdateExpGauge();
     return;
   }
-  _expSubscription = ExpManager::ExpProperty().Subscribe(&h, [this](const int&) {
+  _expSubscribed = true;
+  ExpManager::ExpProperty().Subscribe(&h, [this](const int&) {
     UpdateBranchHeart();
     UpdateExpGauge();
   });

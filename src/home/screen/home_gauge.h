@@ -38,7 +38,7 @@ class HomeGauge {
   void ResetFullGauge();
 
   Home& h;
-  std::shared_ptr<void> _expSubscription;
+  bool _expSubscribed = false;  // the EXP is subscribed once, for the life of the screen
   eng::TweenHandle _fillTween;
   bool _storyPending = false;
 };
