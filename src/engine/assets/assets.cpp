@@ -87,10 +87,12 @@ SpritePtr Assets::MakeSprite(std::string_view path) {
 }
 
 SpritePtr Assets::FindSprite(std::string_view path) {
-  if (auto it = sprites_.find(path); it != sprites_.end())
+  // "x" and "x.png" are one picture.
+  std::string key = WithoutPictureExtension(path);
+  if (auto it = sprites_.find(key); it != sprites_.end())
     if (auto s = it->second.lock()) return s;
-  auto sprite = MakeSprite(path);
-  if (sprite) sprites_[std::string(path)] = sprite;
+  auto sprite = MakeSprite(key);
+  if (sprite) sprites_[key] = sprite;
   return sprite;
 }
 

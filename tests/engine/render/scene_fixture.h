@@ -47,6 +47,17 @@ class SceneDraw : public eng::testing::EngineTest {
     std::filesystem::create_directories((root / path).parent_path());
     std::ofstream(root / path) << text;
   }
+  // Sets a component's field as a template would.
+  static void SetField(Component& c, std::string_view name, std::string_view text) {
+    bool found = false;
+    c.Fields().ForEach([&](const FieldInfo& f) {
+      if (f.name != name || found) return;
+      found = true;
+      std::string error;
+      EXPECT_TRUE(f.setText(c, text, &error)) << name << ": " << error;
+    });
+    EXPECT_TRUE(found) << "no field " << name;
+  }
   // Draws a frame and reads it back.
   void DrawFrame() {
     ASSERT_TRUE(engine->Draw(true));
