@@ -30,7 +30,7 @@ class ZarnDownloadScene : public eng::Component {
   };
   static constexpr const char* TitleScene = "ZarnTitleScene";
   static constexpr const char* FailedMessage =
-      "ダウンロードに失敗しました\n通信環境の良いところで\nもう一度お試しください";
+      "ダウンロードに失敗しました\n電波の良いところで、もう一度ためしてね";
 
   std::optional<Parameter> Param;
 
