@@ -14,8 +14,8 @@ namespace app {
 
 bool GameSetup(GameContext& game, std::string* error) {
   const auto boot = game.engine.platform().folders.resources / "Scenes" / "Boot.xml";
-  if (std::filesystem::exists(boot)) return SceneOnlySetup(game, "Scenes/Boot", error);
-  eng::LogInfo("no Scenes/Boot among the resources; showing an empty canvas");
+  if (std::filesystem::exists(boot)) return SceneOnlySetup(game, "Boot", error);
+  eng::LogInfo("no scene Boot among the resources; showing an empty canvas");
   auto root = std::make_unique<eng::Object>("Canvas");
   root->AddComponent<eng::ui::Canvas>();
   game.engine.scenes().AddRoot(std::move(root), game.engine.scenes().active());

@@ -4,6 +4,7 @@
 // programs are launched, and whether there is a visible window.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,8 @@ struct HostConfig {
   bool driver = false;
   // The driver's offscreen device for screenshots; without it the driver draws nothing.
   bool pixels = true;
+  // Runs once the engine exists, before the game's setup (tests register their components here).
+  std::function<void(eng::Engine&)> beforeSetup;
 };
 
 class GameHost {

@@ -1,7 +1,10 @@
 #include "app/settings.h"
 
 #include <toml++/toml.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace app {
 namespace {
@@ -10,8 +13,15 @@ using Json = nlohmann::ordered_json;
 
 Json ToJson(const toml::node& node) {
   if (auto* t = node.as_table()) {
+    // toml++ keeps a table sorted by key; the game's tables depend on the order in the file.
+    std::vector<std::pair<const toml::key*, const toml::node*>> members;
+    for (auto& [k, v] : *t) members.emplace_back(&k, &v);
+    std::stable_sort(members.begin(), members.end(), [](auto& a, auto& b) {
+      auto pa = a.first->source().begin, pb = b.first->source().begin;
+      return pa.line != pb.line ? pa.line < pb.line : pa.column < pb.column;
+    });
     Json out = Json::object();
-    for (auto& [k, v] : *t) out[std::string(k.str())] = ToJson(v);
+    for (auto& [k, v] : members) out[std::string(k->str())] = ToJson(*v);
     return out;
   }
   if (auto* a = node.as_array()) {

@@ -75,6 +75,10 @@ void Window::Present() {
   SDL_GL_SwapWindow(window_);
 }
 
+void Window::MakeCurrent() {
+  SDL_GL_MakeCurrent(window_, context_);
+}
+
 void FitPortrait(int& width, int& height) {
   SDL_Rect usable{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;

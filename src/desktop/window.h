@@ -36,6 +36,8 @@ class Window {
   // with, taking the new height as the measure. Returns true when the size changed.
   bool KeepAspect(int newWidth, int newHeight);
   void Present();
+  // Makes this window's context the one GL calls go to (after another window was opened).
+  void MakeCurrent();
 
  private:
   Window() = default;

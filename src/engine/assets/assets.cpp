@@ -68,7 +68,11 @@ SpritePtr Assets::MakeSprite(std::string_view path) {
     // A picture without a side file (a photo, a downloaded image) has to be measured.
     Image image;
     auto bytes = ReadFileBytes(file);
-    if (!decoder_ || !decoder_->Decode(bytes, image)) {
+    if (!decoder_) {
+      LogError("no picture decoder to measure " + file.string());
+      return nullptr;
+    }
+    if (!decoder_->Decode(bytes, image)) {
       LogError("not a picture: " + file.string());
       return nullptr;
     }

@@ -44,7 +44,11 @@ TextureId Texture::Id() {
     id_ = gpu_->CreateTexture(pixels_.width, pixels_.height,
                               pixels_.rgba.empty() ? nullptr : pixels_.rgba.data(), options_);
   }
-  if (!id_) failed_ = true;
+  if (!id_) {
+    failed_ = true;
+    LogError("the GPU refused a texture of " + std::to_string(width_) + "x" +
+             std::to_string(height_) + (file_.empty() ? "" : " (" + file_.string() + ")"));
+  }
   return id_;
 }
 

@@ -15,7 +15,9 @@ void DrawList::Clear() {
 
 void DrawList::Add(const SortKey& key, const DrawState& state, std::span<const Vertex> vertices,
                    std::span<const uint16_t> indices) {
-  if (vertices.empty() || indices.empty() || vertices.size() > 65535) return;
+  if (vertices.empty() || indices.empty() || vertices.size() > 65535 || indices.size() % 3) return;
+  for (uint16_t i : indices)
+    if (i >= vertices.size()) return;  // a broken mesh is not drawn at all
   bool writesStencil = state.stencil == StencilMode::Write ||
                        state.stencil == StencilMode::Increment ||
                        state.stencil == StencilMode::Decrement;
@@ -51,9 +53,7 @@ void DrawList::Add(const SortKey& key, const DrawState& state, std::span<const V
   item.firstIndex = static_cast<uint32_t>(indices_.size());
   item.indexCount = static_cast<uint32_t>(indices.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  for (uint16_t i : indices)
-    if (i < vertices.size()) indices_.push_back(i);
-  item.indexCount = static_cast<uint32_t>(indices_.size()) - item.firstIndex;
+  indices_.insert(indices_.end(), indices.begin(), indices.end());
   items_.push_back(item);
 }
 

@@ -46,6 +46,9 @@ struct DrawState {
   StencilMode stencil = StencilMode::Off;
   uint8_t stencilRef = 0;
   MaskInteraction maskInteraction = MaskInteraction::None;
+  // Moves each quad (four vertices) onto whole screen pixels, so glyphs drawn one texel per
+  // pixel stay sharp.
+  bool snapToPixels = false;
 };
 
 // A sprite mask's shape and the sorting range it affects.

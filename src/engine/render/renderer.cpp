@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 
 #include "engine/assets/texture.h"
@@ -19,7 +20,8 @@ bool SameState(const DrawState& a, const DrawState& b) {
                     std::memcmp(a.uvBounds, b.uvBounds, sizeof a.uvBounds) == 0;
   return a.texture == b.texture && a.material == b.material && a.param == b.param &&
          a.blend == b.blend && sameClip && sameBounds && a.stencil == b.stencil &&
-         a.stencilRef == b.stencilRef && a.maskInteraction == b.maskInteraction;
+         a.stencilRef == b.stencilRef && a.maskInteraction == b.maskInteraction &&
+         a.snapToPixels == b.snapToPixels;
 }
 
 struct Fnv {
@@ -109,6 +111,8 @@ void Renderer::BuildBatches() {
         continue;
     }
     TextureId tex = item->state.texture ? item->state.texture->Id() : 0;
+    // A picture that would not load is left out rather than drawn as a white box.
+    if (item->state.texture && !tex) continue;
     bool join = !batches_.empty() && SameState(batches_.back().state, item->state) &&
                 batches_.back().masks == maskSet &&
                 batches_.back().vertices.size() + item->vertexCount <= 65535;
@@ -120,6 +124,15 @@ void Renderer::BuildBatches() {
     auto base = static_cast<uint16_t>(b.vertices.size());
     for (uint32_t i = 0; i < item->vertexCount; ++i)
       b.vertices.push_back(ToPixels(verts[item->firstVertex + i]));
+    if (item->state.snapToPixels)
+      for (size_t q = base; q + 4 <= b.vertices.size(); q += 4) {
+        float dx = std::round(b.vertices[q].x) - b.vertices[q].x;
+        float dy = std::round(b.vertices[q].y) - b.vertices[q].y;
+        for (size_t k = q; k < q + 4; ++k) {
+          b.vertices[k].x += dx;
+          b.vertices[k].y += dy;
+        }
+      }
     for (uint32_t i = 0; i < item->indexCount; ++i)
       b.indices.push_back(static_cast<uint16_t>(base + idx[item->firstIndex + i]));
   }

@@ -148,6 +148,10 @@ int Fonts::FaceFor(char32_t c, FontWeight weight) {
   return index;
 }
 
+std::string Fonts::FaceName(int face) const {
+  return face >= 0 && face < static_cast<int>(faces_.size()) ? faces_[face]->name : "";
+}
+
 float Fonts::Advance(char32_t c, FontWeight weight) {
   uint64_t key = (static_cast<uint64_t>(weight) << 40) | c;
   if (auto it = advances_.find(key); it != advances_.end()) return it->second;

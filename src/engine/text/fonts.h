@@ -40,6 +40,8 @@ class Fonts {
   bool ok() const { return !faces_.empty(); }
   // The face index (0 primary, 1.. fallbacks) that draws this character, or -1.
   int FaceFor(char32_t c, FontWeight weight = FontWeight::Regular);
+  // The file name of a face ("Mplus1-Medium.otf"), for messages and tests.
+  std::string FaceName(int face) const;
   // Advance of a character in units of the font size (1 = one em); 0 for a missing glyph.
   float Advance(char32_t c, FontWeight weight = FontWeight::Regular);
   // Ascent and descent of the primary font, in ems (descent is positive).

@@ -242,6 +242,7 @@ void AppendText(DrawList& list, const SortKey& key, const DrawState& base, const
   for (auto& [page, mesh] : meshes) {
     DrawState state = base;
     state.texture = page;
+    state.snapToPixels = true;
     list.Add(key, state, mesh.first, mesh.second);
   }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_fields.h"
 
 namespace eng::ui {
 
@@ -46,7 +47,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   bool _isOn = false;
   OptRef<Graphic> _graphic;  // the mark shown while on
   OptRef<ToggleGroup> _group;
-  ENG_FIELDS(_isOn, _graphic, _group)
+  ENG_UI_FIELDS(_isOn, _graphic, _group)
   UiEvent<bool> onValueChanged_;
 };
 
@@ -65,7 +66,7 @@ class ToggleGroup : public Component {
   void Remove(Toggle* t);
   void TurnedOn(Toggle* t);
   bool _allowSwitchOff = false;
-  ENG_FIELDS(_allowSwitchOff)
+  ENG_UI_FIELDS(_allowSwitchOff)
   std::vector<Ref<Toggle>> toggles_;
 };
 

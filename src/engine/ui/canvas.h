@@ -8,6 +8,7 @@
 #include "engine/anim/tween.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/component.h"
+#include "engine/ui/ui_fields.h"
 
 namespace eng::ui {
 
@@ -38,7 +39,7 @@ class Canvas : public Component, public Drawable {
   SortingLayer _sortingLayer = SortingLayer::Default;
   int _sortingOrder = 0;
   bool _overrideSorting = false;
-  ENG_FIELDS(_sortingLayer, _sortingOrder, _overrideSorting)
+  ENG_UI_FIELDS(_sortingLayer, _sortingOrder, _overrideSorting)
 };
 
 // Fades and locks a subtree: alpha multiplies into everything below; a group that is not
@@ -64,7 +65,7 @@ class CanvasGroup : public Component {
   bool _interactable = true;
   bool _blocksRaycasts = true;
   bool _ignoreParentGroups = false;
-  ENG_FIELDS(_alpha, _interactable, _blocksRaycasts, _ignoreParentGroups)
+  ENG_UI_FIELDS(_alpha, _interactable, _blocksRaycasts, _ignoreParentGroups)
 };
 
 // Clips what lies below to this object's rectangle, for drawing and for taps alike.

@@ -8,6 +8,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_fields.h"
 
 namespace eng::ui {
 
@@ -40,7 +41,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   int _value = 0;
   OptRef<Text> _captionText;
   Ref<Object> _template;  // the list panel, inactive; holds one item with a Toggle and a Text
-  ENG_FIELDS(_options, _value, _captionText, _template)
+  ENG_UI_FIELDS(_options, _value, _captionText, _template)
   UiEvent<int> onValueChanged_;
   Ref<Object> list_, blocker_;
 };

@@ -6,6 +6,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/ui/ui_fields.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace eng {
@@ -52,7 +53,7 @@ class Graphic : public Component {
 
   Color _color{1, 1, 1, 1};
   bool _raycastTarget = true;
-  ENG_FIELDS(_color, _raycastTarget)
+  ENG_UI_FIELDS(_color, _raycastTarget)
 
  private:
   Color tint_{1, 1, 1, 1};

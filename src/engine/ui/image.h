@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image_mesh.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/ui_fields.h"
 
 namespace eng::ui {
 
@@ -50,8 +51,8 @@ class Image : public Graphic, public ILayoutSource {
   bool _fillClockwise = true;
   bool _fillCenter = true;
   bool _preserveAspect = false;
-  ENG_FIELDS(_sprite, _type, _fillMethod, _fillAmount, _fillOrigin, _fillClockwise, _fillCenter,
-             _preserveAspect)
+  ENG_UI_FIELDS(_sprite, _type, _fillMethod, _fillAmount, _fillOrigin, _fillClockwise, _fillCenter,
+                _preserveAspect)
   SpritePtr override_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_fields.h"
 
 namespace eng::ui {
 
@@ -87,8 +88,8 @@ class InputField : public Selectable, public ISelectHandler, public ITextHandler
   bool _readOnly = false;
   Color _caretColor{0.2f, 0.2f, 0.2f, 1};
   Color _selectionColor{0.66f, 0.81f, 1, 0.75f};
-  ENG_FIELDS(_textComponent, _placeholder, _text, _characterLimit, _contentType, _lineType,
-             _readOnly, _caretColor, _selectionColor)
+  ENG_UI_FIELDS(_textComponent, _placeholder, _text, _characterLimit, _contentType, _lineType,
+                _readOnly, _caretColor, _selectionColor)
 
   std::u32string chars_;
   std::string composition_;

@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/text/text_layout.h"  // TextAnchor
+#include "engine/ui/ui_fields.h"
 
 namespace eng {
 class Object;
@@ -52,8 +53,8 @@ class LayoutElement : public Component {
   bool _ignoreLayout = false;
   float _minWidth = -1, _minHeight = -1, _preferredWidth = -1, _preferredHeight = -1;
   float _flexibleWidth = -1, _flexibleHeight = -1;
-  ENG_FIELDS(_ignoreLayout, _minWidth, _minHeight, _preferredWidth, _preferredHeight,
-             _flexibleWidth, _flexibleHeight)
+  ENG_UI_FIELDS(_ignoreLayout, _minWidth, _minHeight, _preferredWidth, _preferredHeight,
+                _flexibleWidth, _flexibleHeight)
 };
 
 // The base of the three groups: padding and how children are aligned.
@@ -85,7 +86,7 @@ class LayoutGroup : public Component {
 
   int _paddingLeft = 0, _paddingRight = 0, _paddingTop = 0, _paddingBottom = 0;
   TextAnchor _childAlignment = TextAnchor::UpperLeft;
-  ENG_FIELDS(_paddingLeft, _paddingRight, _paddingTop, _paddingBottom, _childAlignment)
+  ENG_UI_FIELDS(_paddingLeft, _paddingRight, _paddingTop, _paddingBottom, _childAlignment)
 };
 
 // A row (horizontal) or a column (vertical).
@@ -108,8 +109,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   float _spacing = 0;
   bool _childControlWidth = true, _childControlHeight = true;
   bool _childForceExpandWidth = true, _childForceExpandHeight = true;
-  ENG_FIELDS(_spacing, _childControlWidth, _childControlHeight, _childForceExpandWidth,
-             _childForceExpandHeight)
+  ENG_UI_FIELDS(_spacing, _childControlWidth, _childControlHeight, _childForceExpandWidth,
+                _childForceExpandHeight)
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
@@ -148,7 +149,7 @@ class GridLayoutGroup : public LayoutGroup {
   GridAxis _startAxis = GridAxis::Horizontal;
   GridConstraint _constraint = GridConstraint::Flexible;
   int _constraintCount = 2;
-  ENG_FIELDS(_cellSize, _spacing, _startCorner, _startAxis, _constraint, _constraintCount)
+  ENG_UI_FIELDS(_cellSize, _spacing, _startCorner, _startAxis, _constraint, _constraintCount)
 };
 
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
@@ -165,7 +166,7 @@ class ContentSizeFitter : public Component {
  private:
   FitMode _horizontalFit = FitMode::Unconstrained;
   FitMode _verticalFit = FitMode::Unconstrained;
-  ENG_FIELDS(_horizontalFit, _verticalFit)
+  ENG_UI_FIELDS(_horizontalFit, _verticalFit)
 };
 
 // The sizes an object asks for along an axis: its layout element, else its layout group, text or

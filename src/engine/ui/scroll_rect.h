@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/ui_event.h"
+#include "engine/ui/ui_fields.h"
 
 namespace eng::ui {
 
@@ -79,8 +80,8 @@ class ScrollRect : public Component,
   bool _inertia = true;
   float _decelerationRate = 0.135f;
   float _scrollSensitivity = 60;
-  ENG_FIELDS(_content, _viewport, _horizontal, _vertical, _movementType, _elasticity, _inertia,
-             _decelerationRate, _scrollSensitivity)
+  ENG_UI_FIELDS(_content, _viewport, _horizontal, _vertical, _movementType, _elasticity, _inertia,
+                _decelerationRate, _scrollSensitivity)
 
   UiEvent<Vec2> onValueChanged_;
   Vec2 velocity_{}, prevPosition_{}, pointerStart_{}, contentStart_{};

@@ -11,6 +11,7 @@
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_event.h"
+#include "engine/ui/ui_fields.h"
 
 namespace eng::ui {
 
@@ -73,9 +74,9 @@ class Selectable : public Component,
   Color _disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   float _fadeDuration = 0.1f;
   SpritePtr _highlightedSprite, _pressedSprite, _disabledSprite;
-  ENG_FIELDS(_interactable, _transition, _targetGraphic, _normalColor, _highlightedColor,
-             _pressedColor, _disabledColor, _fadeDuration, _highlightedSprite, _pressedSprite,
-             _disabledSprite)
+  ENG_UI_FIELDS(_interactable, _transition, _targetGraphic, _normalColor, _highlightedColor,
+                _pressedColor, _disabledColor, _fadeDuration, _highlightedSprite, _pressedSprite,
+                _disabledSprite)
 
  private:
   void ApplyState(bool instant);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_fields.h"
 
 namespace eng::ui {
 
@@ -44,7 +45,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializeDragHan
   float _minValue = 0, _maxValue = 1;
   bool _wholeNumbers = false;
   float _value = 0;
-  ENG_FIELDS(_fillRect, _handleRect, _direction, _minValue, _maxValue, _wholeNumbers, _value)
+  ENG_UI_FIELDS(_fillRect, _handleRect, _direction, _minValue, _maxValue, _wholeNumbers, _value)
   UiEvent<float> onValueChanged_;
   float grabOffset_ = 0;  // where on the handle it was taken, so that it does not jump
 };

@@ -7,6 +7,7 @@
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/ui_fields.h"
 
 namespace eng::ui {
 
@@ -56,8 +57,8 @@ class Text : public Graphic, public ILayoutSource {
   bool _bestFit = false;
   float _minSize = 10, _maxSize = 40;
   FontWeight _fontWeight = FontWeight::Regular;
-  ENG_FIELDS(_text, _fontSize, _lineSpacing, _alignment, _horizontalOverflow, _verticalOverflow,
-             _bestFit, _minSize, _maxSize, _fontWeight)
+  ENG_UI_FIELDS(_text, _fontSize, _lineSpacing, _alignment, _horizontalOverflow, _verticalOverflow,
+                _bestFit, _minSize, _maxSize, _fontWeight)
 
   struct Cache {
     bool valid = false;

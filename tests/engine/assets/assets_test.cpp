@@ -94,6 +94,15 @@ TEST_F(AssetLookup, NotAPictureIsAnErrorNotACrash) {
   auto problems = TakeProblems();
   ASSERT_GE(problems.size(), 1u);
   EXPECT_NE(problems[0].find("bad.png"), std::string::npos);
+
+  // With a side file the sprite exists, and its picture fails only when drawn.
+  WriteText("Sprites/bad.sprite.json", R"({"ppu": 0.01, "size": [8, 8]})");
+  auto late = engine->assets().LoadSprite("Sprites/bad");
+  ASSERT_TRUE(late);
+  CreateObject("bad")->AddComponent<SpriteRenderer>()->SetSprite(late);
+  DrawFrame();
+  EXPECT_TRUE(Near(At(100, 100), {0, 0, 0, 255})) << "no white box in its place";
+  EXPECT_EQ(TakeProblems().size(), 1u);
 }
 
 std::filesystem::path WriteZip(const std::filesystem::path& file,

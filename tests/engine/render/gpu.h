@@ -28,6 +28,10 @@ class Gpu {
   }
   GraphicsDevice* device() { return window_ ? &window_->graphics() : nullptr; }
   const std::string& error() const { return error_; }
+  // Takes the GL context back after a test opened a window of its own.
+  void MakeCurrent() {
+    if (window_) window_->MakeCurrent();
+  }
 
   // Draws what `renderer` collected at this size and reads it back.
   void Draw(Renderer& renderer, bool force = true) {
@@ -52,11 +56,22 @@ class Gpu {
   bool drew_ = false;
 };
 
-// A texture of one colour, or of a picture given row by row from the top.
+// A picture whose pixel (x, y from the top) is `colour(x, y)`.
+template <class F>
+Image MakeImage(int w, int h, F colour) {
+  Image image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::array<uint8_t, 4> c = colour(x, y);
+      std::copy(c.begin(), c.end(), image.rgba.begin() + (static_cast<size_t>(y) * w + x) * 4);
+    }
+  return image;
+}
+
+// A texture of one colour.
 inline std::unique_ptr<Texture> SolidTexture(GraphicsDevice* gpu, int w, int h,
                                              std::array<uint8_t, 4> rgba) {
-  Image image{w, h, {}};
-  for (int i = 0; i < w * h; ++i) image.rgba.insert(image.rgba.end(), rgba.begin(), rgba.end());
+  Image image = MakeImage(w, h, [&](int, int) { return rgba; });
   return std::make_unique<Texture>(gpu, std::move(image), TextureOptions{false, false});
 }
 

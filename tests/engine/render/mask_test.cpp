@@ -16,9 +16,9 @@ class Masks : public ::testing::Test {
     r.SetScreen(200, 200);
     r.Begin();
     // The mask's picture: opaque on its left half, half transparent on the right.
-    Image image{4, 1, {}};
-    for (int x = 0; x < 4; ++x)
-      image.rgba.insert(image.rgba.end(), {255, 255, 255, x < 2 ? uint8_t(255) : uint8_t(128)});
+    Image image = MakeImage(4, 1, [](int x, int) {
+      return std::array<uint8_t, 4>{255, 255, 255, uint8_t(x < 2 ? 255 : 128)};
+    });
     maskTexture = std::make_unique<Texture>(Gpu::Get().device(), std::move(image),
                                             TextureOptions{false, false});
   }

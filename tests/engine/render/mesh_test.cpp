@@ -35,13 +35,11 @@ class Meshes : public ::testing::Test {
 
 TEST_F(Meshes, NineSlicingKeepsCornersAndStretchesTheMiddle) {
   // A 30x30 picture with 10 px borders: red corners, green edges, blue centre.
-  Image image{30, 30, {}};
-  for (int y = 0; y < 30; ++y)
-    for (int x = 0; x < 30; ++x) {
-      int edges = (x < 10 || x >= 20) + (y < 10 || y >= 20);
-      Rgba c = edges == 2 ? kRed : edges == 1 ? kGreen : kBlue;
-      image.rgba.insert(image.rgba.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), 255});
-    }
+  Image image = MakeImage(30, 30, [](int x, int y) {
+    int edges = (x < 10 || x >= 20) + (y < 10 || y >= 20);
+    Rgba c = edges == 2 ? kRed : edges == 1 ? kGreen : kBlue;
+    return std::array<uint8_t, 4>{uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), 255};
+  });
   auto sprite = std::make_shared<Sprite>();
   sprite->texture = std::make_shared<Texture>(Gpu::Get().device(), std::move(image),
                                               TextureOptions{false, false});
@@ -110,12 +108,10 @@ TEST_F(Meshes, SepiaTonesColoursBrownish) {
 
 TEST_F(Meshes, BlurSpreadsEdgesAndKeepsTheMiddle) {
   // A 40x40 picture: white square in the middle 20x20, clear around it.
-  Image image{40, 40, {}};
-  for (int y = 0; y < 40; ++y)
-    for (int x = 0; x < 40; ++x) {
-      bool in = x >= 10 && x < 30 && y >= 10 && y < 30;
-      image.rgba.insert(image.rgba.end(), {255, 255, 255, uint8_t(in ? 255 : 0)});
-    }
+  Image image = MakeImage(40, 40, [](int x, int y) {
+    bool in = x >= 10 && x < 30 && y >= 10 && y < 30;
+    return std::array<uint8_t, 4>{255, 255, 255, uint8_t(in ? 255 : 0)};
+  });
   Texture tex(Gpu::Get().device(), std::move(image), TextureOptions{false, false});
   auto draw = [&](MaterialKind kind) {
     r.Begin();

@@ -36,8 +36,7 @@ class SceneDraw : public eng::testing::EngineTest {
   // Writes a picture of one colour (and its side file) under the resources folder.
   void WritePicture(const std::string& path, int w, int h, std::array<uint8_t, 4> rgba,
                     const std::string& side = "") {
-    Image image{w, h, {}};
-    for (int i = 0; i < w * h; ++i) image.rgba.insert(image.rgba.end(), rgba.begin(), rgba.end());
+    Image image = MakeImage(w, h, [&](int, int) { return rgba; });
     auto file = root / (path + ".png");
     std::filesystem::create_directories(file.parent_path());
     ASSERT_TRUE(decoder.WritePng(image, file.c_str()));

@@ -6,6 +6,7 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/scene/object.h"
+#include "engine/scene/templates.h"
 #include "tests/engine/render/scene_fixture.h"
 
 namespace eng::test {
@@ -106,27 +107,66 @@ TEST_F(SpriteRendering, AnEyeMaskCutsThePartsBelowIt) {
   EXPECT_GT(At(140, 100).r, 50) << "the face shows through the eye again";
 }
 
-TEST_F(SpriteRendering, TemplatesNameSpritesByPathOrAtlas) {
+TEST_F(SpriteRendering, FlippingMirrorsAndSlicingSizesTheSprite) {
+  REQUIRE_GPU();
+  // Left half red, right half green.
+  Image image{2, 1, {255, 0, 0, 255, 0, 255, 0, 255}};
+  auto sprite = engine->assets().SpriteFromImage("halves", std::move(image), 0.01f);
+  auto* r = Make("halves", sprite, SortingLayer::Default, 0);  // 200 x 100 units
+  DrawFrame();
+  EXPECT_TRUE(Near(At(90, 100), kRed));
+  EXPECT_TRUE(Near(At(110, 100), kGreen));
+  r->SetFlip(true, false);
+  DrawFrame();
+  EXPECT_TRUE(Near(At(90, 100), kGreen));
+  EXPECT_TRUE(Near(At(110, 100), kRed));
+  r->SetFlip(false, false);
+  r->SetDrawMode(SpriteDrawMode::Sliced);
+  r->SetSize({800, 100});
+  DrawFrame();
+  Vec2 left = Screen({-350, 0}), outside = Screen({-450, 0});
+  EXPECT_TRUE(Near(At(int(left.x), 100), kRed)) << "stretched to its size";
+  EXPECT_TRUE(Near(At(int(outside.x), 100), kBlack));
+}
+
+TEST_F(SpriteRendering, TemplatesNameSpritesLayersAndMaterials) {
   WritePicture("Sprites/UI/btn", 4, 4, {255, 255, 255, 255});
-  WriteText("SpriteAtlas/UI/Common.atlas.json",
-            R"({"size": [8, 8], "sprites": {"pill": {"rect": [0, 0, 4, 4], "ppu": 100,
+  WriteText("SpriteAtlas/Story/Character01.atlas.json",
+            R"({"size": [8, 8], "sprites": {"chara01_eye01": {"rect": [0, 0, 4, 4], "ppu": 1,
                "pivot": [0.5, 0.5], "border": [1, 1, 1, 1], "size": [4, 4]}}})");
-  WritePicture("SpriteAtlas/UI/Common", 8, 8, {255, 255, 255, 255});
-  auto* r = CreateObject("r")->AddComponent<SpriteRenderer>();
-  const FieldInfo* field = nullptr;
-  r->Fields().ForEach([&](const FieldInfo& f) {
-    if (f.name == "_sprite") field = &f;
-  });
-  ASSERT_NE(field, nullptr);
+  WritePicture("SpriteAtlas/Story/Character01", 8, 8, {255, 255, 255, 255});
+  ASSERT_TRUE(Templates::Parse("Prefabs/Eye", R"(<Object name="Eye">
+      <SpriteRenderer _sprite="SpriteAtlas/Story/Character01:chara01_eye01" _sortingLayer="Event"
+                      _sortingOrder="5" _maskInteraction="VisibleOutsideMask" _material="Blur"/>
+      <SpriteMask _sprite="Sprites/UI/btn" _alphaCutoff="0.62" _isCustomRangeActive="true"
+                  _frontSortingLayer="Event" _frontSortingOrder="5" _backSortingLayer="Event"
+                  _backSortingOrder="3"/>
+    </Object>)",
+                               nullptr));
+  Object* eye = Templates::Instantiate("Prefabs/Eye");
+  ASSERT_TRUE(eye);
+  auto* r = eye->GetComponent<SpriteRenderer>();
+  ASSERT_TRUE(r && r->sprite());
+  EXPECT_EQ(r->sprite()->name, "chara01_eye01");
+  EXPECT_EQ(r->sortingLayer(), SortingLayer::Event);
+  EXPECT_EQ(r->sortingOrder(), 5);
+  EXPECT_EQ(r->maskInteraction(), MaskInteraction::VisibleOutsideMask);
+  ASSERT_TRUE(r->material());
+  EXPECT_EQ(r->material()->kind(), MaterialKind::Blur);
+  auto* m = eye->GetComponent<SpriteMask>();
+  ASSERT_TRUE(m && m->sprite());
+  EXPECT_FLOAT_EQ(m->alphaCutoff(), 0.62f);
+  EXPECT_EQ(m->backSortingOrder(), 3);
+
   std::string error;
-  ASSERT_TRUE(field->setText(*r, "Sprites/UI/btn", &error)) << error;
-  EXPECT_EQ(r->sprite()->name, "btn");
-  ASSERT_TRUE(field->setText(*r, "SpriteAtlas/UI/Common:pill", &error)) << error;
-  EXPECT_EQ(r->sprite()->name, "pill");
-  EXPECT_EQ(r->sprite()->border[0], 1);
-  EXPECT_FALSE(field->setText(*r, "Sprites/UI/nothing", &error));
-  EXPECT_NE(error.find("Sprites/UI/nothing"), std::string::npos);
-  EXPECT_EQ(TakeProblems().size(), 1u) << "one complaint for the missing sprite";
+  EXPECT_FALSE(Templates::Parse("Prefabs/Missing",
+                                "<Object>\n<SpriteRenderer _sprite=\"Sprites/UI/none\"/></Object>",
+                                &error));
+  EXPECT_NE(error.find("Prefabs/Missing.xml:2"), std::string::npos) << error;
+  EXPECT_NE(error.find("Sprites/UI/none"), std::string::npos) << error;
+  auto problems = TakeProblems();
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(problems[0].find("Sprites/UI/none"), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+
 namespace eng {
 namespace {
 
@@ -71,12 +73,28 @@ TEST(TextBreaking, LatinBreaksBetweenWordsAndNewlinesAlwaysBreak) {
 TEST(TextFonts, MissingMarksAndHalfWidthKanaComeFromTheFallbackFont) {
   Fonts& f = TestFonts();
   ASSERT_TRUE(f.ok());
-  for (char32_t c : std::u32string(U"あ漢カA")) EXPECT_EQ(f.FaceFor(c), 0) << uint32_t(c);
+  for (char32_t c : std::u32string(U"あ漢カA、"))
+    EXPECT_EQ(f.FaceName(f.FaceFor(c)).substr(0, 5), "Mplus") << uint32_t(c);
   for (char32_t c : std::u32string(U"※←→◆♬〇【】～ｱｶﾞﾅ")) {
-    int face = f.FaceFor(c);
-    EXPECT_GE(face, 0) << "U+" << std::hex << uint32_t(c) << " has a font";
+    EXPECT_EQ(f.FaceName(f.FaceFor(c)).substr(0, 11), "NotoSansCJK")
+        << "U+" << std::hex << uint32_t(c);
     EXPECT_GT(f.Advance(c), 0.2f) << "U+" << std::hex << uint32_t(c);
   }
+}
+
+TEST(TextFonts, AGlyphNoFontHasIsComplainedAboutOnce) {
+  std::vector<std::string> complaints;
+  auto token = SubscribeLog([&](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Complaint) complaints.emplace_back(text);
+  });
+  Fonts& f = TestFonts();
+  TextSettings s;
+  TextLayout a = LayoutText(f, "あ\U0001FB00い", {400, 100}, s, 1);
+  TextLayout b = LayoutText(f, "\U0001FB00", {400, 100}, s, 1);
+  ASSERT_EQ(complaints.size(), 1u);
+  EXPECT_NE(complaints[0].find("U+1FB00"), std::string::npos);
+  EXPECT_EQ(a.lines.size(), 1u) << "the rest of the text is still laid out";
+  EXPECT_EQ(f.FaceFor(U'\U0001FB00'), -1);
 }
 
 TEST(TextLayoutBox, AlignmentSpacingFitAndOverflow) {

@@ -1,0 +1,32 @@
+#include "framework/ui/resolution_manager.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/scene/transform.h"
+
+namespace {
+struct DisplayArea {
+  eng::Vec2 size{};
+};
+}  // namespace
+
+eng::Vec2 ResolutionManager::DisplayAreaSize() {
+  return eng::Engine::Current().Global<DisplayArea>().size;
+}
+
+void ResolutionManager::Awake() {
+  const auto& p = eng::Engine::Current().platform();
+  ChangeResolution(static_cast<float>(p.screenWidth), static_cast<float>(p.screenHeight));
+}
+
+void ResolutionManager::ChangeResolution(float width, float height) {
+  const float aspect = height / width;
+  if (aspect == _tempAspect) return;
+  _tempAspect = aspect;
+  eng::LogInfo(eng::Format("{0} / {1} = {2}", width, height, aspect));
+  const float h = aspect >= kTallAspect ? kTallHeight : _deviceArea->transform().rect().height;
+  _baseSizeDelta = {kBaseWidth, h};
+  eng::Engine::Current().Global<DisplayArea>().size = _baseSizeDelta;
+  _displayArea->transform().SetSizeDelta(_baseSizeDelta);
+}

@@ -1,0 +1,92 @@
+// Opens every dialog that the definition files hold, as the debug list does, and checks what a
+// player would see: no complaint, every text whole and inside its panel, clear of the buttons,
+// clear of the pictures, every label inside its button, and the dialog gone after closing.
+#include <string>
+
+#include "dialog_fixture.h"
+#include "engine/ui/text.h"
+
+namespace {
+struct Box {
+  float x0, y0, x1, y1;
+  bool Contains(const Box& b, float slack = 1) const {
+    return b.x0 >= x0 - slack && b.y0 >= y0 - slack && b.x1 <= x1 + slack && b.y1 <= y1 + slack;
+  }
+  bool Overlaps(const Box& b) const { return b.x0 < x1 && b.x1 > x0 && b.y0 < y1 && b.y1 > y0; }
+};
+
+Box WorldBox(eng::Object& o) {
+  eng::Vec2 c[4];
+  o.transform().WorldCorners(c);
+  return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
+// The box the laid-out glyphs take, in world units; empty text gives none.
+bool GlyphBox(eng::ui::Text& text, Box* out, bool* truncated) {
+  Box rect = WorldBox(text.object());
+  const eng::TextLayout& layout = text.LayoutIn({rect.x1 - rect.x0, rect.y1 - rect.y0});
+  *truncated = layout.truncated;
+  if (layout.glyphs.empty()) return false;
+  Box b{1e9f, 1e9f, -1e9f, -1e9f};
+  for (const auto& g : layout.glyphs) {
+    b.x0 = std::min(b.x0, rect.x0 + g.rect.x);
+    b.y0 = std::min(b.y0, rect.y0 + g.rect.y);
+    b.x1 = std::max(b.x1, rect.x0 + g.rect.xMax());
+    b.y1 = std::max(b.y1, rect.y0 + g.rect.yMax());
+  }
+  *out = b;
+  return true;
+}
+
+class DialogCatalogueTest : public DialogTest {};
+}  // namespace
+
+TEST_F(DialogCatalogueTest, EveryDefinedDialogOpensWholeAndCloses) {
+  int opened = 0;
+  for (auto& [id, name] : eng::EnumEntries<Dialog::Name>()) {
+    if (!DialogManager::Instance().DialogInfos().Has(name)) continue;
+    SCOPED_TRACE(std::string(name));
+    CustomDialogManager* dialog = Open(id);
+    ASSERT_NE(dialog, nullptr);
+    ++opened;
+    Step(0.3);
+    EXPECT_TRUE(TakeProblems().empty());
+
+    eng::Object& panel = *dialog->ImgDialogBase();
+    Box panelBox = WorldBox(panel);
+    std::vector<Box> buttons, pictures;
+    for (eng::Object* b : dialog->Buttons()->children())
+      if (b->activeInHierarchy()) buttons.push_back(WorldBox(*b));
+    for (eng::Object* i : dialog->Images()->children())
+      if (i->activeInHierarchy() && i->transform().localScale().x > 0)
+        pictures.push_back(WorldBox(*i));
+
+    for (eng::ui::Text* text : dialog->Texts()->GetComponentsInChildren<eng::ui::Text>()) {
+      Box glyphs;
+      bool truncated = false;
+      if (!GlyphBox(*text, &glyphs, &truncated)) continue;
+      EXPECT_FALSE(truncated) << text->text();
+      EXPECT_TRUE(panelBox.Contains(glyphs)) << text->text();
+      for (const Box& b : buttons) EXPECT_FALSE(b.Overlaps(glyphs)) << text->text();
+      for (const Box& p : pictures)
+        EXPECT_FALSE(p.Overlaps(glyphs)) << "a picture on " << text->text();
+    }
+    for (eng::Object* b : dialog->Buttons()->children()) {
+      if (!b->activeInHierarchy()) continue;
+      EXPECT_TRUE(panelBox.Contains(WorldBox(*b), 2)) << b->name();
+      for (eng::ui::Text* label : b->GetComponentsInChildren<eng::ui::Text>()) {
+        Box glyphs;
+        bool truncated = false;
+        if (!GlyphBox(*label, &glyphs, &truncated)) continue;
+        EXPECT_FALSE(truncated) << label->text();
+        EXPECT_TRUE(WorldBox(*b).Contains(glyphs)) << label->text();
+      }
+    }
+
+    eng::Object* object = &dialog->object();
+    dialog->HideDialog();
+    Step(0.4);
+    EXPECT_EQ(canvas->childCount(), 0) << object;
+  }
+  EXPECT_GT(opened, 0);
+}

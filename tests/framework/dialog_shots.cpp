@@ -1,0 +1,87 @@
+// Draws every defined dialog offscreen, on a pale stand-in for a screen, and writes one PNG per
+// dialog into the folder given as the first argument, for looking at them. Also draws the pager.
+//   SDL_VIDEODRIVER=offscreen build/asan/bin/dialog_shots /tmp/shots
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "desktop/window.h"
+#include "desktop/window_images.h"
+#include "engine/core/engine.h"
+#include "engine/scene/object.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "framework/dialog/custom_dialog_manager.h"
+#include "framework/dialog/dialog_big_inner_scroll_view.h"
+#include "framework/dialog/dialog_pager.h"
+#include "framework/framework_components.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: dialog_shots OUTDIR [NAME]\n");
+    return 2;
+  }
+  std::filesystem::create_directories(argv[1]);
+  std::string why;
+  auto window = desk::Window::Open({.width = 563, .height = 1218, .visible = false}, &why);
+  if (!window) {
+    std::fprintf(stderr, "%s\n", why.c_str());
+    return 1;
+  }
+  desk::SdlImageDecoder decoder;
+  eng::Platform p;
+  p.graphics = &window->graphics();
+  p.images = &decoder;
+  p.folders.resources = VELMORA_RESOURCES_DIR;
+  eng::Engine engine(p);
+  RegisterFrameworkComponents(engine.registry());
+  eng::Object* screen = eng::CreateObject("ScreenCanvas");
+  screen->AddComponent<eng::ui::Canvas>();
+  eng::Object* bg = eng::CreateObject("Bg", screen);
+  bg->transform().SetAnchors({0, 0}, {1, 1});
+  bg->transform().SetSizeDelta({0, 0});
+  bg->AddComponent<eng::ui::Image>()->SetColor({0.98f, 0.89f, 0.93f, 1});
+  eng::Object* canvas = eng::CreateObject("DialogCanvas");
+  canvas->SetTag("DialogCanvas");
+  canvas->AddComponent<eng::ui::Canvas>()->SetSortingOrder(10);
+
+  auto shoot = [&](const std::string& name) {
+    for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);
+    engine.Draw(true);
+    eng::Image image;
+    window->graphics().ReadPixels(image.width, image.height, image.rgba);
+    std::string path = std::string(argv[1]) + "/" + name + ".png";
+    decoder.WritePng(image, path.c_str());
+    std::printf("%s\n", path.c_str());
+  };
+  for (auto& [id, name] : eng::EnumEntries<Dialog::Name>()) {
+    if (argc > 2 && name != argv[2]) continue;
+    if (!DialogManager::Instance().DialogInfos().Has(name)) continue;
+    CustomDialogManager* d = DialogManager::Instance().CreateDialog(id);
+    if (!d) continue;
+    if (id == Dialog::Name::ContactPrivacyText) {
+      auto* view = eng::Templates::Instantiate<DialogBigInnerScrollView>(
+          DialogBigInnerScrollView::PrefabPath, d->ImgDialogBase());
+      std::string text;
+      for (int i = 1; i <= 12; ++i)
+        text += "第" + std::to_string(i) +
+                "条　この文章はプライバシーポリシーの見本です。"
+                "お預かりした情報は、お問い合わせへのお返事にだけ使います。\n\n";
+      if (view) view->SetText(text);
+    }
+    if (id == Dialog::Name::MovieNotReady || id == Dialog::Name::VideoAdNotReady) {
+      d->Texts()->child(1)->SetActive(false);
+    }
+    shoot(std::string(name));
+    if (id == Dialog::Name::MovieNotReady) {
+      eng::Destroy(&d->object());
+      d = DialogManager::Instance().CreateDialog(Dialog::Name::Test1);
+      DialogPager::Create(4, d, true);
+      shoot("Pager");
+    }
+    eng::Destroy(&d->object());
+    engine.Frame(1.0 / 60);
+  }
+  return 0;
+}
