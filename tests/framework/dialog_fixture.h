@@ -49,7 +49,7 @@ class DialogTest : public ::testing::Test {
     engine.reset();
     log_.reset();
     if (!scratch_.empty()) std::filesystem::remove_all(scratch_);
-    EXPECT_TRUE(problems.empty()) << "unexpected: " << (problems.empty() ? "" : problems[0]);
+    for (const auto& p : problems) ADD_FAILURE() << "unexpected: " << p;
   }
 
   // The built resources; a test that brings its own definition files overrides `Infos`.
