@@ -10,7 +10,7 @@
 #include "storage/crypto/base64.h"
 #include "storage/crypto/gzip_compressor.h"
 #include "storage/save/save_manager.h"
-#include "tests/storage/storage_engine.h"
+#include "tests/backend/title_flow_fixture.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -25,7 +25,7 @@ std::string Read(const fs::path& p) {
 }
 }  // namespace
 
-class TransferRestoreTest : public StorageTest {
+class TransferRestoreTest : public titleflow::GameTest {
  protected:
   // The payload that the other device uploads: its saves with Name "ヨル" and 7 diamonds.
   std::string OtherDevicePayload() {
@@ -46,7 +46,7 @@ class TransferRestoreTest : public StorageTest {
     return payload;
   }
   void SetUp() override {
-    StorageTest::SetUp();
+    GameTest::SetUp();
     payload = OtherDevicePayload();
     SaveManager::Instance().SetString(File::player, "Name", "ハルネ").SaveAllSync();
     prefs.Set(kUserKeyPref, "old-key");
