@@ -122,7 +122,9 @@ void InheritanceDialog::SetTitle(const std::string& text, TitleType type) {
   _txtTitle->SetText(text);
   auto& t = _txtTitle->object().transform();
   auto pos = t.localPosition();
-  pos.y = type == TitleType::BigDialog ? 496 : 341;
+  // One panel serves every page, so both kinds sit in its header band.
+  (void)type;
+  pos.y = 496;
   t.SetLocalPosition(pos);
 }
 

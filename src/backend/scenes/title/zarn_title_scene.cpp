@@ -242,8 +242,8 @@ void ZarnTitleScene::OnTapToStart() {
       DialogManager::Instance().CreateDialog(Dialog::Name::FirstAppLaunchTermsOfServiceBefore);
   if (!before) return;
   before->AddAction(
-      [this, before] { before->endAnimation([this] { OpenTermsOfService(false); }, true); }, {}, {},
-      {});
+      [this, before] { before->endAnimation([this] { OpenTermsOfService(false); }, true); },
+      [before] { before->endAnimation({}, false); }, {}, {});
 }
 
 void ZarnTitleScene::OpenTermsOfService(bool readOnly) {
