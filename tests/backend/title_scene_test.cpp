@@ -2,6 +2,7 @@
 // terms on the first start and the way into the loading scene; a failed first request shows the
 // connection error whose button starts the title again.
 #include "backend/title_flow_components.h"
+#include "framework/screens/shell_components.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -18,6 +19,7 @@ class TitleSceneTest : public DevicesTest {
   void Open() {
     Device("phone");
     RegisterTitleFlowComponents(engine->registry());
+    RegisterShellComponents(engine->registry());
     eng::SceneManager::LoadScene("ZarnTitleScene");
     Frames(2);
     // The fixture's own canvases went with the scene change; the title has its own.
