@@ -2,10 +2,10 @@
 // terms on the first start and the way into the loading scene; a failed first request shows the
 // connection error whose button starts the title again.
 #include "backend/title_flow_components.h"
-#include "framework/screens/shell_components.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/screens/shell_components.h"
 #include "tests/backend/title_devices_fixture.h"
 
 class TitleSceneTest : public DevicesTest {
