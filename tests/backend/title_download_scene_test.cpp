@@ -63,9 +63,9 @@ TEST_F(DownloadSceneTest, MissingPacksComeInOrderAndAFailureOffersARetry) {
   EXPECT_TRUE(CacheFileManager::Instance().Exists(1));
   EXPECT_TRUE(CacheFileManager::Instance().Exists(3));
   EXPECT_EQ(SceneName(), "ZarnTitleScene");
-  EXPECT_EQ(http.requests, (std::vector<std::string>{"http://content/one.zip",
-                                                     "http://content/one.zip",
-                                                     "http://content/three.zip"}));
+  EXPECT_EQ(http.requests,
+            (std::vector<std::string>{"http://content/one.zip", "http://content/one.zip",
+                                      "http://content/three.zip"}));
 }
 
 TEST_F(DownloadSceneTest, TheTipOnShowNamesItsTitleAndLightsItsPageMarker) {
