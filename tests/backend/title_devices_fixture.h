@@ -39,6 +39,16 @@ kinds = ["velmora_point"]
 [ads]
 "2" = [{ ad_network_id = 1, frequency = 19 }, { ad_network_id = 1, frequency = 18 }]
 
+[[notices]]
+title = "夏のプレゼントをお届けしました"
+date = "2026-05-20 12:00:00"
+body = """
+いつも遊んでくれてありがとう！ プレゼントボックスにダイヤを10個お届けしました。受け取り期限はありませんので、好きなときに受け取ってくださいね。"""
+[[notices]]
+title = "Velmora へようこそ！"
+date = "2026-01-01 12:00:00"
+body = """
+はじめまして！ 毎日ちょっとずつ、アイツとの時間を楽しんでくださいね。"""
 [[house_ads]]
 group = 4
 icon_img_name = "hoshizora_cafe_icon.png"
