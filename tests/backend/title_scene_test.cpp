@@ -10,12 +10,6 @@
 
 class TitleSceneTest : public DevicesTest {
  protected:
-  void TearDown() override {
-    // This fixture runs without a sound device, so no sound can be found.
-    std::erase_if(complaints,
-                  [](const std::string& c) { return c.rfind("sound not found", 0) == 0; });
-    DevicesTest::TearDown();
-  }
   void Open() {
     Device("phone");
     RegisterTitleFlowComponents(engine->registry());

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "framework/app_services/common_manager.h"
 #include "framework/common/common.h"
 #include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_manager.h"
@@ -39,12 +40,7 @@ void Credit(int itemID, int count) {
     eng::LogError("知らないアイテムIDのギフトです: " + std::to_string(itemID));
     return;
   }
-  auto& hooks = BackendHooks::Get();
-  if (hooks.addItemCount)
-    hooks.addItemCount(static_cast<Zarn::Item>(item), count);
-  else
-    z.AddItemCount(item, count);
-  AudioManager::Instance().PlaySEOneShot("Sounds/se_ui_item");
+  CommonManager::AddItemCount(static_cast<Zarn::Item>(item), count, true);
 }
 
 // The maintenance check, then the moved-away check, then `receive`; a save that moved away goes

@@ -286,7 +286,7 @@ void ZarnTitleScene::OpenMenu() {
   const std::function<void()> actions[] = {
       [] { title_common::ShowContactDialog(); },
       [this] { OpenTermsOfService(true); },
-      [] { backend::OpenUrl(BackendHooks::Get().settings.officialAccountUrl); },
+      [] { backend::OpenUrl(title_common::OfficialAccountUrl()); },
   };
   size_t i = 0;
   for (eng::Object* child : buttons->children()) {
