@@ -30,6 +30,8 @@ TEST_P(EveryBranchPlays, ToItsEndBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(Story, EveryBranchPlays,
                          ::testing::Range(ToInt(B::Prologue), kStoryBranchCount),
-                         [](const auto& info) { return std::string(eng::EnumName(ToBranch(info.param))); });
+                         [](const auto& info) {
+                           return std::string(eng::EnumName(ToBranch(info.param)));
+                         });
 
 }  // namespace

@@ -60,9 +60,15 @@ class StoryGame {
         TapText(any->Message());
         game.Step(6);
       } else if (EndingOnScreen()) {
-        game.Step(10);
-        game.Tap("EndResultScreen._btnScreen");
-        game.Step(3);
+        // The result fades in (after the end roll, the first time) and its dialogs are
+        // answered "later" until the screen waits for the tap that closes it.
+        game.Step(2);
+        if (auto left = game.Find("LeftInDialog"); left && left->tap) {
+          game.Tap(left->tap->x, left->tap->y);
+        } else if (auto close = game.Find("EndResultScreen._btnScreen"); close && close->tap) {
+          game.Tap(close->tap->x, close->tap->y);
+          game.Step(3);
+        }
       } else if (Player()->IsClosing() || Player()->IsSkipping()) {
         game.Step(0.5);
       } else {

@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "story/characters/eyes.h"
 #include "story/effects/event_constant.h"
 #include "story/scenario/event_json_const.h"
 
@@ -56,18 +57,16 @@ void StoryMultiEffect::Eyes(int value) {
   _fEffectDuration = 1;
   eng::Object* overlay = eng::SceneManager::FindWithTag("Eyes");
   if (!overlay) {
-    overlay = eng::Templates::Instantiate("Prefabs/Story/Eyes", &object());
+    overlay = eng::Templates::Instantiate(::Eyes::PrefabPath, &object());
     if (overlay) overlay->SetTag("Eyes");
   }
-  auto* clips = overlay ? overlay->GetComponent<eng::ClipPlayer>() : nullptr;
-  if (!clips) {
+  auto* eyes = overlay ? overlay->GetComponent<::Eyes>() : nullptr;
+  if (!eyes) {
     _isEffecting = false;
     return;
   }
   const bool open = Is(value, E::Eyes::Open);
-  const char* state = open ? "Open" : "Close";
-  clips->Restart(state, 1);
-  const float length = clips->ClipLength(state);
+  const float length = open ? eyes->Open(1) : eyes->Close(1);
   if (open) {
     DestroyEffect(overlay, length);
   } else {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 
@@ -37,7 +38,7 @@ class StoryMultiEffect : public eng::Component {
 
   eng::Ref<eng::ui::Image> _imgBgHalfInvisible;
   eng::Ref<eng::ui::Image> _spriteOnCharacterEffect;
-  eng::Ref<eng::ui::Image> _spriteBgEffect;
+  eng::Ref<eng::SpriteRenderer> _spriteBgEffect;
   eng::Ref<eng::ui::Image> _spriteMatEffect;
   float _speed = 1;
   ENG_FIELDS(_imgBgHalfInvisible, _spriteOnCharacterEffect, _spriteBgEffect, _spriteMatEffect,

@@ -61,14 +61,15 @@ bool StoryScreen::IsExist() {
 }
 
 void StoryScreen::Awake() {
-  _stage = std::make_unique<StoryStage>(this,
-                                        StoryStage::Parts{.bg = _spriteBg.get(),
-                                                          .filter = _spriteFilter.get(),
-                                                          .subFilter = _spriteSubFilter.get(),
-                                                          .effectWall = _spriteEffectWall.get(),
-                                                          .still = _stillImage.get(),
-                                                          .bgHolder = _trBackGroundImage.get()},
-                                        &_isEffecting);
+  StoryStage::Parts parts{.bg = _spriteBg.get(),
+                          .filter = _spriteFilter.get(),
+                          .subFilter = _spriteSubFilter.get(),
+                          .effectWall = _spriteEffectWall.get(),
+                          .bgHolder = _trBackGroundImage.get(),
+                          .still = _stillEventCharacterGraphics.get(),
+                          .rendererType = _rendererType};
+  for (auto& slot : _characterGraphics) parts.characters.push_back(slot.get());
+  _stage = std::make_unique<StoryStage>(this, parts, &_isEffecting);
 }
 
 void StoryScreen::Init(StoryBranch branchId, bool isReplay, bool isPlayDouble,
@@ -113,7 +114,7 @@ eng::Routine StoryScreen::Opening() {
   const auto& settings = PravikManager::Instance().GetSettingJson();
   _nodeNames = settings[PravikManager::KEY_CHARACTER_NAME];
   _nodeBgs = settings[PravikManager::KEY_BACKGROUND_NAME];
-  _stage->SetTables(_nodeBgs, PravikManager::Instance().GetCharacterPatternJson());
+  _stage->SetTables(_nodeBgs);
   _logView->ChangeLogState(false);
   _choiceLayer->ChangeChoiceState(false, true);
 
@@ -197,7 +198,8 @@ void StoryScreen::ShowCell(const eng::JsonValue& cell, bool skipping) {
   if (!skipping) AudioManager::Instance().StopSE();
   auto pending = _stage->CheckSE(cell[K::SE], skipping);
   if (!skipping) _stage->PlayBgm(cell);
-  _stage->SetCharacters(cell[K::CHARACTER]);
+  eng::JsonValue characters = cell[K::CHARACTER];
+  _stage->SetCharacters(characters, event.Count() > 0);
 
   const std::string name = StoryHooks::PlayerName();
   const int nameId = static_cast<int>(cell[K::NAME_ID].ToInt());
@@ -388,7 +390,7 @@ void StoryScreen::SetMultiEffext() {
         fx.ParticleLight(value, &fx.object());
         break;
       case M::ShakeChara:
-        for (auto& slot : _characterSlots) fx.ShakeChara(value, slot.get());
+        for (auto& slot : _characterGraphics) fx.ShakeChara(value, &slot->object());
         break;
       case M::Flame:
       case M::Dust:

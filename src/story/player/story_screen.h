@@ -12,6 +12,7 @@
 #include "engine/anim/routine.h"
 #include "engine/core/json.h"
 #include "engine/core/ref.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
@@ -20,6 +21,8 @@
 #include "engine/ui/text.h"
 #include "story/backlog/glyph.h"
 #include "story/backlog/log_view.h"
+#include "story/characters/event_character_eye.h"
+#include "story/characters/event_character_graphic.h"
 #include "story/choices/choice_layer.h"
 #include "story/effects/story_multi_effect.h"
 #include "story/player/story_playback.h"
@@ -48,7 +51,7 @@ class StoryScreen : public eng::Component {
             float fadeEndTime = 0.5f);
   void OnClickProgressButton();
   void SetMultiEffext();
-  bool GetIsCharacterEffecting() const { return false; }
+  bool GetIsCharacterEffecting() const { return _stage && _stage->IsCharacterEffecting(); }
   // The debug tools' loop switch: the chapter starts again at its end.
   void SetLoopChapter(bool on) { _loopChapter = on; }
 
@@ -92,14 +95,16 @@ class StoryScreen : public eng::Component {
   eng::Ref<ChoiceLayer> _choiceLayer;
   eng::OptRef<StoryMultiEffect> _multiEffect;
   eng::Ref<eng::Object> _trBackGroundImage;
-  eng::Ref<eng::ui::Image> _spriteBg, _spriteFilter, _spriteSubFilter, _spriteEffectWall;
-  eng::Ref<eng::ui::Image> _spriteUiBg, _spriteScreenBg;
-  eng::OptRef<eng::ui::Image> _stillImage;
-  std::vector<eng::Ref<eng::Object>> _characterSlots;
+  eng::Ref<eng::SpriteRenderer> _spriteBg, _spriteFilter, _spriteSubFilter, _spriteEffectWall;
+  eng::Ref<eng::SpriteRenderer> _spriteUiBg, _spriteScreenBg;
+  std::vector<eng::Ref<EventCharacterGraphic>> _characterGraphics;
+  eng::Ref<EventCharacterGraphic> _stillEventCharacterGraphics;
+  RendererType _rendererType = RendererType::Sprite2D;
   ENG_FIELDS(_imgHideWall, _canvasGroupStoryContent, _casvasGroupWindows, _txtName, _txtMessage,
              _glyph, _btnStoryProgress, _btnSkip, _btnLog, _btnSetting, _logView, _choiceLayer,
              _multiEffect, _trBackGroundImage, _spriteBg, _spriteFilter, _spriteSubFilter,
-             _spriteEffectWall, _spriteUiBg, _spriteScreenBg, _stillImage, _characterSlots)
+             _spriteEffectWall, _spriteUiBg, _spriteScreenBg, _characterGraphics,
+             _stillEventCharacterGraphics, _rendererType)
 
   StoryPlayback _playback{{
       .cell = [this](const eng::JsonValue& c, bool s) { ShowCell(c, s); },

@@ -1,6 +1,7 @@
 #include "story/stage/story_stage.h"
 
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "engine/anim/tween.h"
@@ -33,16 +34,14 @@ eng::SpritePtr Picture(const std::string& path) {
   return FileManager::Instance().GetSpriteFromFile(path);
 }
 
-eng::Object* NewLayer(eng::Object* holder, const std::string& name) {
+eng::SpriteRenderer* NewLayer(eng::Object* holder, const std::string& name, int order,
+                              float scale) {
   eng::Object* o = eng::CreateObject(name, holder);
-  auto& t = o->transform();
-  t.SetRectLayout(true);
-  t.SetAnchors({0, 0}, {1, 1});
-  t.SetSizeDelta({0, 0});
-  auto* img = o->AddComponent<eng::ui::Image>();
-  img->SetRaycastTarget(false);
-  img->SetPreserveAspect(true);
-  return o;
+  o->transform().SetLocalScale({scale, scale, 1});
+  auto* r = o->AddComponent<eng::SpriteRenderer>();
+  r->SetSortingLayer(eng::SortingLayer::Event);
+  r->SetSortingOrder(order);
+  return r;
 }
 
 }  // namespace
@@ -67,7 +66,7 @@ void StoryStage::RemoveOverlays() {
   auto children = _parts.bgHolder->children();
   std::vector<eng::Object*> extra(children.begin() + (children.empty() ? 0 : 1), children.end());
   for (eng::Object* o : extra) {
-    if (auto* img = o->GetComponent<eng::ui::Image>()) eng::Tweens::KillTarget(img, true);
+    if (auto* r = o->GetComponent<eng::SpriteRenderer>()) eng::Tweens::KillTarget(r, true);
     eng::Destroy(o);
   }
 }
@@ -76,9 +75,9 @@ void StoryStage::SetBackgrounds(const eng::JsonValue& bgIds, float fade) {
   const size_t n = bgIds.Count();
   if (n <= 1 && _parts.bgHolder->children().size() != 1) RemoveOverlays();
   for (size_t k = 1; k < n; ++k) {
-    eng::Object* layer = NewLayer(_parts.bgHolder, "bg" + std::to_string(k + 1));
-    layer->GetComponent<eng::ui::Image>()->SetSprite(
-        Picture("Sprites/Story/Filter/" + TrimExtension(FileNameOf(bgIds[k]))));
+    // Overlays are drawn at 1/100 of a unit per pixel and scaled up to the screen.
+    eng::SpriteRenderer* layer = NewLayer(_parts.bgHolder, "bg" + std::to_string(k + 1), 5, 110);
+    layer->SetSprite(Picture("Sprites/Story/Filter/" + TrimExtension(FileNameOf(bgIds[k]))));
   }
   SetBackGroundSprite(n == 0 ? "" : FileNameOf(bgIds[0]), fade);
 }
@@ -98,11 +97,11 @@ void StoryStage::SetBackGroundSprite(const std::string& path, float fade) {
     _parts.bg->SetColor(kWhite);
   } else {
     *_busy = true;
-    eng::Object* layer = NewLayer(_parts.bgHolder, "bg_fade");
-    auto* img = layer->GetComponent<eng::ui::Image>();
+    eng::SpriteRenderer* img = NewLayer(_parts.bgHolder, "bg_fade", 3, 1.1f);
+    eng::Object* layer = &img->object();
     img->SetSprite(image);
     img->SetColor(kClearWhite);
-    eng::Tween(_owner, img->ColorTo(kWhite, std::chrono::duration<float>(fade)))
+    eng::Tween(_owner, ColorTo(img, kWhite, std::chrono::duration<float>(fade)))
         .OnComplete([this, image, layer] {
           *_busy = false;
           _parts.bg->SetSprite(image);
@@ -132,9 +131,9 @@ void StoryStage::TreeShadow(const eng::JsonValue& event, float duration) {
   if (v == "true") {
     _parts.subFilter->SetColor(kClear);
     _parts.subFilter->SetSprite(Picture("Sprites/Story/Fillter/filter04"));
-    eng::Tween(_owner, _parts.subFilter->ColorTo(kWhite, d));
+    eng::Tween(_owner, ColorTo(_parts.subFilter, kWhite, d));
   } else if (v == "false") {
-    eng::Tween(_owner, _parts.subFilter->ColorTo(kClear, d));
+    eng::Tween(_owner, ColorTo(_parts.subFilter, kClear, d));
   }
 }
 
@@ -173,21 +172,70 @@ void StoryStage::PlayBgm(const eng::JsonValue& cell) {
   }
 }
 
-void StoryStage::SetCharacters(const eng::JsonValue& characters) {
+eng::TweenSpec StoryStage::ColorTo(eng::SpriteRenderer* r, eng::Color to, eng::Seconds d) {
+  auto from = std::make_shared<eng::Color>();
+  auto t = std::make_shared<float>(0);
+  return eng::To(
+      r,
+      [r, from, t] {
+        *from = r->color();
+        *t = 0;
+        return 0.f;
+      },
+      [r, from, to, t](float k) {
+        *t = k;
+        r->SetColor({from->r + (to.r - from->r) * k, from->g + (to.g - from->g) * k,
+                     from->b + (to.b - from->b) * k, from->a + (to.a - from->a) * k});
+      },
+      1, d);
+}
+
+void StoryStage::SetCharacters(eng::JsonValue& characters, bool hasEvent) {
   const bool firstIsStill = characters.Count() > 0 && characters[0][K::CHARACTER_ID].ToInt() > 4;
   const eng::Color tint = firstIsStill ? kGrey : kWhite;
   if (!(_parts.bg->color() == tint)) _parts.bg->SetColor(tint);
-  eng::SpritePtr still;
-  for (size_t i = 0; i < characters.Count() && !still; ++i) {
-    const auto& e = characters[i];
-    const int64_t id = e[K::CHARACTER_ID].ToInt();
-    if (id <= 4) continue;
-    const auto& pattern = _nodePatterns[std::to_string(id)][e[K::PATTERN_IDS][0].ToString()];
-    still = Picture("Sprites/Story/Still/" + TrimExtension(pattern[0].ToString()));
+
+  // Neighbours swap while out of order, so equal places keep their order.
+  std::vector<eng::JsonValue> entries = characters.Elements();
+  for (bool swapped = true; swapped;) {
+    swapped = false;
+    for (size_t i = 0; i + 1 < entries.size(); ++i) {
+      if (entries[i][K::POSITION].ToInt() > entries[i + 1][K::POSITION].ToInt()) {
+        eng::LogInfo("入れ替え 前:" + entries[i][K::CHARACTER_ID].ToString() +
+                     " 後:" + entries[i + 1][K::CHARACTER_ID].ToString());
+        std::swap(entries[i], entries[i + 1]);
+        swapped = true;
+      }
+    }
   }
-  if (!_parts.still) return;
-  _parts.still->SetSprite(still);
-  _parts.still->SetColor(still ? kWhite : kClear);
+  eng::JsonValue sorted = eng::JsonValue::Array();
+  for (auto& e : entries) sorted.Push(e);
+  characters = sorted;
+
+  bool still = false;
+  const eng::JsonValue none;
+  for (size_t i = 0; i < _parts.characters.size(); ++i) {
+    EventCharacterGraphic* slot = _parts.characters[i];
+    if (i >= entries.size()) {
+      slot->SetPatternParts(none, _parts.rendererType);
+      continue;
+    }
+    if (!hasEvent) slot->RemoveSpecialEffect();
+    if (entries[i][K::CHARACTER_ID].ToInt() > 4) {
+      slot->SetPatternParts(none, RendererType::Sprite2D);
+      if (_parts.still) _parts.still->SetPatternParts(entries[i], _parts.rendererType);
+      still = true;
+    } else {
+      slot->SetPatternParts(entries[i], _parts.rendererType);
+    }
+  }
+  if (!still && _parts.still) _parts.still->SetPatternParts(none, _parts.rendererType);
+}
+
+bool StoryStage::IsCharacterEffecting() const {
+  for (EventCharacterGraphic* slot : _parts.characters)
+    if (slot->IsEffecting()) return true;
+  return false;
 }
 
 void StoryStage::SetFadeEffect(int effectId, float duration) {
@@ -201,7 +249,7 @@ void StoryStage::SetFadeEffect(int effectId, float duration) {
   const auto& [from, to] = kFades[effectId - 1];
   _parts.effectWall->SetColor(from);
   *_busy = true;
-  eng::Tween(_owner, _parts.effectWall->ColorTo(to, std::chrono::duration<float>(duration)))
+  eng::Tween(_owner, ColorTo(_parts.effectWall, to, std::chrono::duration<float>(duration)))
       .OnComplete([this] { *_busy = false; });
 }
 

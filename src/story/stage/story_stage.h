@@ -7,29 +7,32 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/tween.h"
 #include "engine/core/json.h"
 #include "engine/core/ref.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
+#include "story/characters/event_character_eye.h"
+#include "story/characters/event_character_graphic.h"
 
 class StoryStage {
  public:
   struct Parts {
-    eng::ui::Image* bg = nullptr;
-    eng::ui::Image* filter = nullptr;
-    eng::ui::Image* subFilter = nullptr;
-    eng::ui::Image* effectWall = nullptr;
-    eng::ui::Image* still = nullptr;
+    eng::SpriteRenderer* bg = nullptr;
+    eng::SpriteRenderer* filter = nullptr;
+    eng::SpriteRenderer* subFilter = nullptr;
+    eng::SpriteRenderer* effectWall = nullptr;
     eng::Object* bgHolder = nullptr;  // overlays and the cross-fade layer go under it
+    std::vector<EventCharacterGraphic*> characters;
+    EventCharacterGraphic* still = nullptr;
+    RendererType rendererType = RendererType::Sprite2D;
   };
   // `owner` owns the tweens; `busy` is the player's busy flag.
   StoryStage(eng::Component* owner, Parts parts, bool* busy)
       : _owner(owner), _parts(parts), _busy(busy) {}
 
-  void SetTables(const eng::JsonValue& bgs, const eng::JsonValue& patterns) {
-    _nodeBgs = bgs;
-    _nodePatterns = patterns;
-  }
+  void SetTables(const eng::JsonValue& bgs) { _nodeBgs = bgs; }
   // Background ids: the first is the background, further ones overlays. `fade` is the
   // cross-fade time (0 at once).
   void SetBackgrounds(const eng::JsonValue& bgIds, float fade);
@@ -38,7 +41,11 @@ class StoryStage {
   std::vector<eng::JsonValue> CheckSE(const eng::JsonValue& se, bool skipping);
   static void PlaySe(const eng::JsonValue& entry);
   void PlayBgm(const eng::JsonValue& cell);
-  void SetCharacters(const eng::JsonValue& characters);
+  // Sorts the entries by position, in place, as the slots take them.
+  void SetCharacters(eng::JsonValue& characters, bool hasEvent);
+  bool IsCharacterEffecting() const;
+  // A colour tween of a sprite renderer, for the stage's fades.
+  static eng::TweenSpec ColorTo(eng::SpriteRenderer* r, eng::Color to, eng::Seconds d);
   void SetFadeEffect(int effectId, float duration);
   // Lays the pictures of coming cells in, so no tap waits for one to decode.
   void Preload(const eng::JsonValue& cell);
@@ -56,7 +63,7 @@ class StoryStage {
   eng::Component* _owner;
   Parts _parts;
   bool* _busy;
-  eng::JsonValue _nodeBgs, _nodePatterns;
+  eng::JsonValue _nodeBgs;
   std::string _strNowBgName;
   int _iBgmId = -1;
   std::vector<eng::SpritePtr> _preloaded;
