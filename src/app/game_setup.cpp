@@ -1,0 +1,139 @@
+// The game's wiring: the embedded local server, the hooks through which the lower layers call up,
+// the ciphers' keys from the settings, and the first scene.
+#include "app/game_setup.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "app/play_hooks.h"
+#include "backend/backend_components.h"
+#include "backend/backend_hooks.h"
+#include "backend/client/zarn_manager.h"
+#include "backend/title_flow_components.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/scene/templates.h"
+#include "framework/framework_components.h"
+#include "framework/framework_hooks.h"
+#include "framework/screens/shell_components.h"
+#include "home/home_components.h"
+#include "services/services_hooks.h"
+#include "storage/crypto/aes_cryption.h"
+#include "storage/storage_hooks.h"
+#include "story/characters/character_components.h"
+#include "story/story_components.h"
+#include "velmora_server/server.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kFirstScene = "DownloadScene";
+
+std::string Setting(const eng::JsonValue& settings, const char* table, const char* key) {
+  return settings[table][key].ToString();
+}
+
+// "links.store_page": a setting by its dotted name, "" when there is none.
+std::string DottedSetting(const eng::JsonValue& settings, const std::string& name) {
+  const auto dot = name.find('.');
+  if (dot == std::string::npos) return settings[name].ToString();
+  return settings[name.substr(0, dot)][name.substr(dot + 1)].ToString();
+}
+
+void RegisterComponents(eng::Engine& engine) {
+  auto& registry = engine.registry();
+  RegisterFrameworkComponents(registry);
+  RegisterShellComponents(registry);
+  RegisterServicesComponents(registry);
+  RegisterBackendComponents(registry);
+  RegisterTitleFlowComponents(registry);
+  RegisterStoryComponents(registry);
+  RegisterStoryCharacterComponents(registry);
+  RegisterHomeComponents(registry);
+}
+
+// The calls that lower layers make up to higher ones, and the settings they read.
+void FillHooks(const eng::JsonValue& settings, const std::string& backend,
+               const std::string& content) {
+  Crypt::Configure(Setting(settings, "keys", "save_key"), Setting(settings, "keys", "save_iv"));
+  StorageHooks::Get().productionBackendBase = [backend] { return backend; };
+
+  FrameworkHooks::Get().setting = [settings](const std::string& name) {
+    return DottedSetting(settings, name);
+  };
+  InstallShell();
+  InstallServices();
+
+  auto& b = BackendHooks::Get().settings;
+  b.productionBackendBase = b.testBackendBase = b.localBackendBase = backend;
+  b.productionContentBase = b.testContentBase = b.localContentBase = content;
+  b.aesKey = Setting(settings, "keys", "preferences_key");
+  b.aesIv = Setting(settings, "keys", "preferences_iv");
+  ConnectFrameworkToBackend();
+  FillPlayHooks();
+  ServicesHooks::Get().subscribeOnUpdate = [](eng::Component* owner, std::function<void()> step) {
+    ZarnManager::OnUpdate().Subscribe(owner, std::move(step));
+  };
+}
+
+// The server answers on its own thread, so it reads the game's wall clock from a copy that the
+// main thread refreshes every frame; in the driver that clock is virtual.
+class ServerClock : public eng::FrameSystem {
+ public:
+  explicit ServerClock(const eng::Clock& clock) : clock_(clock) { Refresh(); }
+  void BeforeUpdate() override { Refresh(); }
+  std::chrono::system_clock::time_point Now() const {
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::duration<double>(seconds_.load())));
+  }
+
+ private:
+  void Refresh() { seconds_.store(clock_.WallTime()); }
+  const eng::Clock& clock_;
+  std::atomic<double> seconds_{0};
+};
+
+bool StartEmbeddedServer(GameContext& game, std::string* base, std::string* error) {
+  auto& engine = game.engine;
+  auto& clock = static_cast<ServerClock&>(
+      engine.AddSystem(std::make_unique<ServerClock>(*engine.platform().clock)));
+  velmora_server::Options options;
+  options.dataDir = game.options.dataDir / "server";
+  options.contentDir = engine.platform().folders.resources / "ServerContent";
+  options.embedded = true;
+  options.clock = [&clock] { return clock.Now(); };
+  auto server = std::make_shared<velmora_server::Server>(std::move(options));
+  if (!server->Start(error)) {
+    *error = "the local server did not start: " + *error;
+    return false;
+  }
+  *base = server->BaseUrl();
+  game.held.push_back(server);
+  return true;
+}
+
+}  // namespace
+
+bool GameSetup(GameContext& game, std::string* error) {
+  const auto& settings = game.settings;
+  std::string backend = game.options.backend;
+  if (backend.empty()) backend = Setting(settings, "backend", "production_base");
+  if (backend.empty() && !StartEmbeddedServer(game, &backend, error)) return false;
+  std::string content = game.options.content;
+  if (content.empty()) content = Setting(settings, "backend", "content_base");
+  if (content.empty()) content = backend;
+
+  RegisterComponents(game.engine);
+  FillHooks(settings, backend, content);
+
+  if (!eng::Templates::PrepareScene(kFirstScene, error)) return false;
+  eng::SceneManager::LoadScene(kFirstScene);
+  eng::LogInfo("backend " + backend + ", content " + content);
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,91 @@
+#include "app/play_hooks.h"
+
+#include "backend/backend_hooks.h"
+#include "engine/core/engine.h"
+#include "framework/app_services/common_manager.h"
+#include "framework/framework_hooks.h"
+#include "framework/screens/screen_manager.h"
+#include "home/exp/exp_manager.h"
+#include "home/home_hooks.h"
+#include "home/player/player_manager.h"
+#include "home/screen/home.h"
+#include "services/analytics/analyze_send_manager.h"
+#include "services/notifications/mobile_notification_manager.h"
+#include "story/player/story_screen.h"
+#include "story/prologue/prologue_screen.h"
+#include "story/story_hooks.h"
+
+namespace app {
+
+namespace {
+void FillFramework() {
+  auto& f = FrameworkHooks::Get();
+  f.playerName = [] { return PlayerManager::GetName(); };
+  f.savePlayerName = [](const std::string& name) { PlayerManager::SaveName(name); };
+}
+
+void FillBackend() {
+  auto& b = BackendHooks::Get();
+  b.isTutorialFinish = [] { return PlayerManager::IsTutorialFinish(); };
+  b.sendRegularMobileNotification = [] { PlayerManager::SendRegularMobileNotification(); };
+  b.sendExpTankMaxMobileNotification = [] { PlayerManager::SendExpTankMaxMobileNotification(); };
+  b.cancelAllNotifications = [] { MobileNotificationManager::CancelAll(); };
+  b.playBgmHome = [] { PlayerManager::PlayBgmHome(); };
+}
+
+void FillStory() {
+  auto& s = StoryHooks::Get();
+  s.playerName = [] { return PlayerManager::GetName(); };
+  s.addStoryClearCount = [](int n) { PlayerManager::AddStoryClearCount(n); };
+  s.addRetryCount = [](int n) { PlayerManager::AddRetryCount(n); };
+  s.storyClearCount = [] { return PlayerManager::GetStoryClearCount(); };
+  s.playBgmHome = [] { PlayerManager::PlayBgmHome(); };
+  s.resetExp = [] { ExpManager::ResetExp(true); };
+  s.endTutorial = [] {
+    if (auto* home = ScreenManager::Instance().Get<Home>(ScreenState::Home)) home->EndTutorial();
+  };
+  s.showStoryResetDialog = [](bool force) { Home::ShowStoryResetDialog(force); };
+  s.reloadHome = [](float seconds, std::function<void()> atMiddle) {
+    ScreenManager::Instance().Change(ScreenState::Home, ScreenTransition::Fade, std::move(atMiddle),
+                                     seconds, true);
+  };
+  s.sendStoryRetry = [] { AnalyzeSendManager::SendStoryRetry(); };
+  s.sendProgressStoryClear = [](const std::string& token, int value) {
+    AnalyzeSendManager::SendProgressStoryClear(token, value);
+  };
+  s.addFeverMegaphone = [](int count) {
+    CommonManager::AddItemCount(Zarn::Item::FeverMegaphone, count, true);
+  };
+  s.openMailer = [] { CommonManager::OpenMailer(); };
+  s.openStorePage = [] {
+    eng::Engine::Current().platform().services->OpenUrl(CommonManager::GetStoreUrl());
+  };
+  s.sendEvent = [](const std::string& event) {
+    if (event == "ShowReviewDialog") AnalyzeSendManager::SendShowReviewDialog();
+    if (event == "MoveReviewPage") AnalyzeSendManager::SendMoveReviewPage();
+  };
+}
+
+void FillHome() {
+  auto& h = HomeHooks::Get();
+  h.playStory = [](StoryPlayRequest r) {
+    StoryScreen* screen = StoryScreen::CreateStoryScreen();
+    if (!screen) return;
+    screen->Init(r.branch, r.isReplay, false, std::move(r.onStoryBeforeFadeFinish),
+                 std::move(r.onStoryFinished), r.fadeTime, r.fadeWaitTime, r.fadeEndTime);
+  };
+  h.playPrologue = [](std::function<void()> onFinished) {
+    PrologueScreen::Create(false, std::move(onFinished));
+  };
+  h.isStoryShown = [] { return StoryScreen::IsExist(); };
+}
+}  // namespace
+
+void FillPlayHooks() {
+  FillFramework();
+  FillBackend();
+  FillStory();
+  FillHome();
+}
+
+}  // namespace app
