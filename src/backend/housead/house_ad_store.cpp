@@ -67,8 +67,7 @@ std::string GetHouseAdURL(const eng::JsonValue& inventory) {
 }
 
 bool IsDownloadHouseAdImg(const std::string& imgName, const std::string& modified) {
-  const DateTime cached = CacheFileManager::GetFileLastWriteTime(
-      (std::filesystem::path(CacheFileManager::GetCacheFilePath()) / imgName).string());
+  const DateTime cached = CacheFileManager::GetFileLastWriteTime(imgName);
   return DateTimeServer::GetDateTime(modified) > cached;
 }
 
