@@ -14,6 +14,7 @@
 #include "framework/common/common.h"
 #include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_manager.h"
+#include "framework/app_services/common_manager.h"
 #include "storage/audio/audio_manager.h"
 #include "storage/save/save_manager.h"
 
@@ -39,12 +40,8 @@ void Credit(int itemID, int count) {
     eng::LogError("知らないアイテムIDのギフトです: " + std::to_string(itemID));
     return;
   }
-  auto& hooks = BackendHooks::Get();
-  if (hooks.addItemCount)
-    hooks.addItemCount(static_cast<Zarn::Item>(item), count);
-  else
-    z.AddItemCount(item, count);
-  AudioManager::Instance().PlaySEOneShot("Sounds/se_ui_item");
+  // The framework's item counts credit the ledger, play the item sound and tell the observers.
+  CommonManager::AddItemCount(static_cast<Zarn::Item>(item), count, true);
 }
 
 // The maintenance check, then the moved-away check, then `receive`; a save that moved away goes
