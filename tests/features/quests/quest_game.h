@@ -93,7 +93,7 @@ class QuestGame {
 
  private:
   static std::string Screen(const std::string& name, const std::string& body) {
-    return "<Template><Import template=\"Prefabs/Quest/QuestStyles\"/><Object name=\"" + name +
+    return "<Template><Object name=\"" + name +
            "\" anchorMin=\"0 0\" anchorMax=\"1 1\" size=\"0 0\"><Canvas/>" + body +
            "<Image color=\"#fff4f8\" raycastTarget=\"false\"/></Object></Template>";
   }
@@ -101,7 +101,8 @@ class QuestGame {
     return "<Object name=\"" + name +
            "\" size=\"600 150\"><Image sprite=\"SpriteAtlas/Common:button_pink\" type=\"Sliced\"/>"
            "<Button/><BaseButton/><Object name=\"Label\" anchorMin=\"0 0\" anchorMax=\"1 1\" "
-           "size=\"0 0\"><Text style=\"QSmall\" color=\"#ffffff\" text=\"" +
+           "size=\"0 0\"><Text fontSize=\"40\" alignment=\"MiddleCenter\" color=\"#ffffff\" "
+           "text=\"" +
            label + "\"/></Object></Object>";
   }
   void Boot() {
