@@ -1,5 +1,7 @@
 #include "app/host.h"
 
+#include "desktop/window_images.h"
+
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -55,6 +57,7 @@ struct GameHost::Parts {
   eng::JsonValue settings;
   bool sdlVideo = false;
   std::unique_ptr<desk::Window> window;
+  desk::SdlImageDecoder images;
   std::unique_ptr<desk::Journal> journal;
   std::shared_ptr<void> logListener;
   std::unique_ptr<eng::Clock> clock;

@@ -86,38 +86,142 @@ class TestBalloons : public BalloonManagerBase {
   float _left = 0;
 };
 
+// The tutorial's stand-in: it ends when the test says so.
+class TestTutorial : public HomeTutorialBase {
+  ENG_COMPONENT(TestTutorial, HomeTutorialBase)
+  ENG_NO_FIELDS
+ public:
+  std::function<void()> onFinished;
+  int scenarios = 0;
+  void StartScenario() override { ++scenarios; }
+};
+
 struct SavedStart {
   StoryBranch branch = StoryBranch::Lv02_0;
   int exp = 0;
   float gauge = 0;
   bool tutorialDone = true;
-  int colas = 0, megaphones = 0;
+  int colas = 0, megaphones = 0, dias = 0;
 };
+
+// What the stand-ins saw: the story players asked for and the tutorial made.
+struct HomeStage {
+  std::vector<StoryPlayRequest> stories;
+  bool playing = false;
+  TestTutorial* tutorial = nullptr;
+};
+
+// The real home template, with the stand-in balloon layer in its balloon area.
+inline void ParseHomeTemplates() {
+  std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/resources/Prefabs/Screen/Home.xml");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string xml = text.str();
+  const std::string area = "<Object name=\"BalloonArea\"";
+  const size_t at = xml.find(area);
+  ASSERT_NE(at, std::string::npos);
+  xml.replace(at, area.size(), "<Object name=\"_balloonManager\"");
+  xml.replace(xml.find("/>", at), 2,
+              "><TestBalloons/><Object name=\"_btnBalloon\" anchored=\"0 200\" size=\"400 200\">"
+              "<Image sprite=\"SpriteAtlas/Common:balloon_line\" type=\"Sliced\"/><Button/>"
+              "</Object></Object>");
+  std::string error;
+  ASSERT_TRUE(eng::Templates::Parse("Prefabs/Screen/Home", xml, &error)) << error;
+  for (const char* name : {"Story", "Collection", "Shop", "MyPage"})
+    ASSERT_TRUE(eng::Templates::Parse(
+        std::string("Prefabs/Screen/") + name,
+        std::string("<Template><Object name=\"") + name +
+            "\" anchorMin=\"0 0\" anchorMax=\"1 1\" size=\"0 0\"><Canvas/><ScreenBase "
+            "_screenState=\"" +
+            name + "\"/></Object></Template>",
+        &error))
+        << error;
+  ASSERT_TRUE(eng::Templates::Parse(
+      "Prefabs/UI/Footer",
+      "<Template><Object name=\"Footer\" anchorMin=\"0 0\" anchorMax=\"1 0\" pivot=\"0.5 0\" "
+      "size=\"0 187\"><BaseUI/><CanvasGroup/><Image sprite=\"SpriteAtlas/Common:footer_bar\" "
+      "type=\"Sliced\"/></Object></Template>",
+      &error))
+      << error;
+  ASSERT_TRUE(eng::Templates::Parse("Scenes/ZarnTitleScene",
+                                    "<Scene><Object name=\"Title\"/></Scene>", &error))
+      << error;
+}
+
+// Wires the layers and the stand-ins into a started engine, lays down the saved start (none on a
+// restart) and loads the main scene.
+inline void BootHome(eng::Engine& engine, const SavedStart* start, HomeStage& stage) {
+  auto& registry = engine.registry();
+  RegisterFrameworkComponents(registry);
+  RegisterShellComponents(registry);
+  RegisterServicesComponents(registry);
+  RegisterHomeComponents(registry);
+  registry.Add<TestBalloons>();
+  InstallShell();
+  InstallServices();
+  auto& up = FrameworkUpcalls::Get();
+  up.getItemCount = [](Zarn::Item i) { return ZarnManager::Instance().GetItemCount(i); };
+  up.addItemCount = [](Zarn::Item i, int n) {
+    ZarnManager::Instance().AddItemCount(static_cast<int>(i), n);
+  };
+  up.minusItemCount = [](Zarn::Item i, int n) {
+    ZarnManager::Instance().MinusItemCount(static_cast<int>(i), n);
+  };
+  auto& hooks = HomeHooks::Get();
+  hooks.playStory = [&stage](StoryPlayRequest r) {
+    stage.stories.push_back(std::move(r));
+    stage.playing = true;
+  };
+  hooks.isStoryShown = [&stage] { return stage.playing; };
+  HomeTutorialFactory::Get().create = [&stage](eng::Object* parent, std::function<void()> done) {
+    auto* t = eng::CreateObject("TestTutorial", parent)->AddComponent<TestTutorial>();
+    t->onFinished = std::move(done);
+    stage.tutorial = t;
+    return t;
+  };
+  ZarnManager::Instance().SetItemData(ZarnTables::LocalServerItems());
+  ParseHomeTemplates();
+  DateTimeServer::ApplyZarnServerTime("2025-04-01 12:00:00");
+  DateTimeServer::SetTodays();
+  CommonManager::SaveGetLoginBonusLastDate();
+  if (start) {
+    StoryManager::SaveNowStoryBranch(start->branch);
+    StoryManager::SaveHomeStoryBranch(start->branch);
+    StoryManager::SaveExpGaugeAmount(start->gauge);
+    ExpManager::SetExp(start->exp, false);
+    PlayerManager::TutorialFinish(start->tutorialDone);
+    ZarnManager::Instance().SetItemCount(static_cast<int>(Zarn::Item::ExpCola), start->colas);
+    ZarnManager::Instance().SetItemCount(static_cast<int>(Zarn::Item::FeverMegaphone),
+                                         start->megaphones);
+    ZarnManager::Instance().SetItemCount(static_cast<int>(Zarn::Item::Dia), start->dias);
+  }
+  eng::SceneManager::LoadScene("MainScene");
+}
 
 class HomeGame {
  public:
   explicit HomeGame(SavedStart start = {}, vtest::GameOptions options = {})
       : game(std::move(options)) {
-    Boot(&start);
+    BootHome(game.engine(), &start, _stage);
+    game.Step(0.1);
   }
 
   void Restart() {
     game.Restart();
-    Boot(nullptr);
+    _stage.tutorial = nullptr;
+    BootHome(game.engine(), nullptr, _stage);
+    game.Step(0.1);
   }
   Home& home() { return *ScreenManager::Instance().Get<Home>(ScreenState::Home); }
-  TestBalloons& balloons() {
-    return *home().object().GetComponentInChildren<TestBalloons>();
-  }
+  TestBalloons& balloons() { return *home().object().GetComponentInChildren<TestBalloons>(); }
   void TapBalloon() { game.Tap("TestBalloons._btnBalloon"); }
-  // The story player the home opened last, and closing it as a first play ends.
-  std::vector<StoryPlayRequest> stories;
+  // Closes the story player opened last, saving what a first play saves.
   void FinishStory() {
     ASSERT_FALSE(stories.empty());
     StoryPlayRequest r = stories.back();
     StoryManager::SaveHomeStoryBranch(r.branch);
     StoryManager::ResetInterruptionStoryBranch();
-    _playing = false;
+    _stage.playing = false;
     if (r.onStoryFinished) r.onStoryFinished();
     game.Step(0.1);
   }
@@ -126,81 +230,9 @@ class HomeGame {
   vtest::TestGame game;
 
  private:
-  bool _playing = false;
-  void Boot(const SavedStart* start) {
-    auto& registry = game.engine().registry();
-    RegisterFrameworkComponents(registry);
-    RegisterShellComponents(registry);
-    RegisterServicesComponents(registry);
-    RegisterHomeComponents(registry);
-    registry.Add<TestBalloons>();
-    InstallShell();
-    InstallServices();
-    auto& up = FrameworkHooks::Get();
-    up.getItemCount = [](Zarn::Item i) { return ZarnManager::Instance().GetItemCount(i); };
-    up.addItemCount = [](Zarn::Item i, int n) {
-      ZarnManager::Instance().AddItemCount(static_cast<int>(i), n);
-    };
-    up.minusItemCount = [](Zarn::Item i, int n) {
-      ZarnManager::Instance().MinusItemCount(static_cast<int>(i), n);
-    };
-    auto& hooks = HomeHooks::Get();
-    hooks.playStory = [this](StoryPlayRequest r) {
-      stories.push_back(std::move(r));
-      _playing = true;
-    };
-    hooks.isStoryShown = [this] { return _playing; };
-    ZarnManager::Instance().SetItemData(ZarnTables::LocalServerItems());
-    ParseTemplates();
-    DateTimeServer::ApplyZarnServerTime("2025-04-01 12:00:00");
-    DateTimeServer::SetTodays();
-    CommonManager::SaveGetLoginBonusLastDate();
-    if (start) {
-      StoryManager::SaveNowStoryBranch(start->branch);
-      StoryManager::SaveHomeStoryBranch(start->branch);
-      StoryManager::SaveExpGaugeAmount(start->gauge);
-      ExpManager::SetExp(start->exp, false);
-      PlayerManager::TutorialFinish(start->tutorialDone);
-      ZarnManager::Instance().SetItemCount(static_cast<int>(Zarn::Item::ExpCola), start->colas);
-      ZarnManager::Instance().SetItemCount(static_cast<int>(Zarn::Item::FeverMegaphone),
-                                           start->megaphones);
-    }
-    eng::SceneManager::LoadScene("MainScene");
-    game.Step(0.1);
-  }
-  // The real home template, with the stand-in balloon layer in its balloon area.
-  static void ParseTemplates() {
-    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/resources/Prefabs/Screen/Home.xml");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string xml = text.str();
-    const std::string area = "<Object name=\"BalloonArea\"";
-    const size_t at = xml.find(area);
-    ASSERT_NE(at, std::string::npos);
-    xml.replace(at, area.size(), "<Object name=\"_balloonManager\"");
-    xml.replace(xml.find("/>", at), 2,
-                "><TestBalloons/><Object name=\"_btnBalloon\" anchored=\"0 200\" size=\"400 200\">"
-                "<Image sprite=\"SpriteAtlas/Common:balloon_line\" type=\"Sliced\"/><Button/>"
-                "</Object></Object>");
-    std::string error;
-    ASSERT_TRUE(eng::Templates::Parse("Prefabs/Screen/Home", xml, &error)) << error;
-    for (const char* name : {"Story", "Collection", "Shop", "MyPage"})
-      ASSERT_TRUE(eng::Templates::Parse(
-          std::string("Prefabs/Screen/") + name,
-          std::string("<Template><Object name=\"") + name +
-              "\" anchorMin=\"0 0\" anchorMax=\"1 1\" size=\"0 0\"><Canvas/><ScreenBase "
-              "_screenState=\"" + name + "\"/></Object></Template>",
-          &error))
-          << error;
-    ASSERT_TRUE(eng::Templates::Parse(
-        "Prefabs/UI/Footer",
-        "<Template><Object name=\"Footer\" anchorMin=\"0 0\" anchorMax=\"1 0\" pivot=\"0.5 0\" "
-        "size=\"0 187\"><BaseUI/><CanvasGroup/><Image sprite=\"SpriteAtlas/Common:footer_bar\" "
-        "type=\"Sliced\"/></Object></Template>",
-        &error))
-        << error;
-    ASSERT_TRUE(eng::Templates::Parse("Scenes/ZarnTitleScene",
-                                      "<Scene><Object name=\"Title\"/></Scene>", &error))
-        << error;
-  }
+  HomeStage _stage;
+
+ public:
+  std::vector<StoryPlayRequest>& stories = _stage.stories;
+  TestTutorial*& tutorial = _stage.tutorial;
 };

@@ -7,8 +7,10 @@ namespace {
 
 constexpr auto kStory = SaveKey::SaveFileName::story;
 
-std::string GaugeText(HomeGame& g) { auto o = g.game.Find("Home._expCount");
-  return o && o->text ? *o->text : ""; }
+std::string GaugeText(HomeGame& g) {
+  auto o = g.game.Find("Home._expCount");
+  return o && o->text ? *o->text : "";
+}
 
 TEST(HomePlay, TapsGiveExpAndTheGaugeFollows) {
   HomeGame g({.branch = StoryBranch::Lv02_0});
@@ -82,11 +84,13 @@ TEST(HomePlay, AGameClosedBeforeTheEpisodeStartsOffersItAgainAndKeepsTheCarry) {
 }
 
 TEST(HomePlay, TheTutorialsLastEpisodeIsNotLostWhenTheGameIsClosedAsItOpens) {
-  HomeGame g({.branch = StoryBranch::tutorial, .tutorialDone = false});
-  g.home().StartStory();  // nothing queued: nothing happens
-  EXPECT_TRUE(g.stories.empty());
-  StoryManager::SaveNowStoryBranch(StoryBranch::Lv02_0);
-  StoryManager::SaveInterruptionStoryBranch(StoryBranch::Lv02_0);
+  HomeGame g({.branch = StoryBranch::Lv01, .tutorialDone = false});
+  ASSERT_TRUE(g.tutorial);
+  EXPECT_EQ(g.tutorial->scenarios, 1);
+  g.tutorial->onFinished();
+  // Closed within the 0.2 s before the episode's player is made.
+  g.game.Step(0.1);
+  ASSERT_TRUE(g.stories.empty());
   g.Restart();
   ASSERT_TRUE(g.game.Find("DialogManager._btnClose"));
   g.game.Tap("DialogManager._btnClose");

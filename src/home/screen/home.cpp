@@ -37,7 +37,7 @@ void Home::Initialize() {
   if (auto* b = Balloons()) {
     b->Initialize([this](eng::Vec2 p, int exp) { TapAction(p, exp); }, [this] { FeverFinish(); },
                   _txtFeverTime.get());
-    b->IsMaxBalloonProperty().Subscribe(this, [this](const bool& max) {
+    _subscriptions.push_back(b->IsMaxBalloonProperty().Subscribe(this, [this](const bool& max) {
       if (max) {
         _cgTap->SetAlpha(0.5f);
         _btnTap->button()->SetInteractable(false);
@@ -45,7 +45,7 @@ void Home::Initialize() {
         _cgTap->SetAlpha(1);
         _btnTap->button()->SetInteractable(true);
       }
-    });
+    }));
   }
   if (_yorinRoomFinger) _yorinRoomFinger->object().SetActive(false);
   _btnTap->OnClick([this] { _taps->PressTapButton(); }, 0);
@@ -56,24 +56,25 @@ void Home::Initialize() {
   _iconExp2->object().SetActive(true);
   _iconBalloonUp->object().SetActive(true);
   if (auto* dia = CommonManager::ItemCountProperty(Zarn::Item::Dia))
-    dia->Subscribe(this, [this](const int&) { UpdateDiaCount(); });
+    _subscriptions.push_back(dia->Subscribe(this, [this](const int&) { UpdateDiaCount(); }));
   else
     UpdateDiaCount();
   UpdateTapButton();
   _gauge->UpdateStoryTitle();
   _gauge->UpdateBranchHeart();
   _expGauge->SetFillAmount(StoryManager::GetExpGaugeAmount());
-  StoryManager::NowStoryLevelProperty().Subscribe(
-      this, [this](const StoryLevel& level) { _gauge->ChangeStoryLevel(level); });
+  _subscriptions.push_back(StoryManager::NowStoryLevelProperty().Subscribe(
+      this, [this](const StoryLevel& level) { _gauge->ChangeStoryLevel(level); }));
   _gauge->ConfirmStoryBranch(true, StoryManager::GetHomeStoryBranch());
   auto first = std::make_shared<bool>(true);
-  StoryManager::GetHomeStoryBranchProperty().Subscribe(this, [this, first](const StoryBranch& b) {
-    if (*first) {
-      *first = false;
-      return;
-    }
-    _gauge->ConfirmStoryBranch(false, b);
-  });
+  _subscriptions.push_back(StoryManager::GetHomeStoryBranchProperty().Subscribe(
+      this, [this, first](const StoryBranch& b) {
+        if (*first) {
+          *first = false;
+          return;
+        }
+        _gauge->ConfirmStoryBranch(false, b);
+      }));
   _start->StartBySavedBranch();
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/anim/tween.h"
 #include "engine/core/ref.h"
@@ -125,6 +126,8 @@ class Home : public ScreenBase {
   StoryBranch _playStoryBranch = StoryBranch::None;
   Action _actionInterruptionComplete;
   static bool _isShowStoryResetDialog;
+  // Subscriptions end when these go, and at the latest with the screen.
+  std::vector<std::shared_ptr<void>> _subscriptions;
 
   std::unique_ptr<HomeStart> _start;
   std::unique_ptr<HomeTaps> _taps;
