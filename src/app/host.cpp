@@ -19,7 +19,6 @@
 #include "desktop/services.h"
 #include "desktop/text_input.h"
 #include "desktop/window.h"
-#include "desktop/window_images.h"
 #include "engine/core/log.h"
 
 #ifndef VELMORA_RESOURCES_DIR
@@ -67,7 +66,6 @@ struct GameHost::Parts {
   std::unique_ptr<desk::FilePreferences> preferences;
   std::unique_ptr<desk::DesktopServices> services;
   std::unique_ptr<eng::TextInputHost> textInput;
-  desk::SdlImageDecoder images;
   std::unique_ptr<eng::Engine> engine;
   std::unique_ptr<GameContext> game;
   bool background = false;

@@ -5,6 +5,7 @@
 // dialogs (HomeItems).
 #pragma once
 
+#include <any>
 #include <array>
 #include <functional>
 #include <memory>
@@ -127,7 +128,8 @@ class Home : public ScreenBase {
   Action _actionInterruptionComplete;
   static bool _isShowStoryResetDialog;
   // Subscriptions end when these go, and at the latest with the screen.
-  std::vector<std::shared_ptr<void>> _subscriptions;
+  // Handles only: each subscription lasts as long as the screen.
+  std::vector<std::any> _subscriptions;
 
   std::unique_ptr<HomeStart> _start;
   std::unique_ptr<HomeTaps> _taps;
