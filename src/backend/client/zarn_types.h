@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/enum.h"
+#include "framework/app_services/zarn_item.h"
 
 namespace Zarn {
 
@@ -61,8 +62,6 @@ inline constexpr int GAME_DETH = 400;
 
 enum class Platform { IOS = 1, ANDROID_OS = 2, ALL_DEVICE = 99 };
 
-enum class Item { None = -1, Dia = 0, ExpCola = 1, FeverMegaphone = 2, DataReset = 3 };
-
 enum class Point { None = -1 };
 
 enum class ClientUserState {
@@ -79,7 +78,6 @@ enum class AdType { BANNER = 1, ICON = 2, INTERSTITIAL = 3, WALL = 4, VIDEO = 5,
 ENG_ENUM(Zarn::RequestType, None, GetGifts, ReceiveGifts, LoadPoints, AddPoints, UsePoints,
          AddClientUser, SendGameData, ReceiveGameData, ReceiveComplete, CheckInheritance,
          SendSecretGameData, CheckInheritanceNotAutoClose, LoadGameInfo)
-ENG_ENUM(Zarn::Item, None, Dia, ExpCola, FeverMegaphone, DataReset)
 ENG_ENUM(Zarn::Point, None)
 ENG_ENUM(Zarn::ClientUserState, USER_NORMAL, USER_TEST, USER_DATA_BROKEN, USER_DEBUG_MODE)
 ENG_ENUM(Zarn::AdType, BANNER, ICON, INTERSTITIAL, WALL, VIDEO, NATIVE)
