@@ -25,8 +25,14 @@ void Balloon::ApplyKind(BalloonType type, const std::vector<int>& rectOffset) {
   _type = type;
   _imgBalloon->SetType(type == BalloonType::Serif ? eng::ui::ImageType::Sliced
                                                   : eng::ui::ImageType::Simple);
-  if (_layoutGroup && rectOffset.size() == 4)
-    _layoutGroup->SetPadding(rectOffset[0], rectOffset[1], rectOffset[2], rectOffset[3]);
+  transform().SetSizeDelta(type == BalloonType::Serif ? _sizeSerif : _sizeCallOut);
+  if (rectOffset.size() != 4) return;
+  const int l = rectOffset[0], r = rectOffset[1], t = rectOffset[2], b = rectOffset[3];
+  if (_layoutGroup) return _layoutGroup->SetPadding(l, r, t, b);
+  // Without a layout group the padding insets the text within the balloon.
+  eng::Transform& txt = _txtBalloon->transform();
+  txt.SetSizeDelta({static_cast<float>(-(l + r)), static_cast<float>(-(t + b))});
+  txt.SetAnchoredPosition({(l - r) / 2.0f, (b - t) / 2.0f});
 }
 
 void Balloon::SetInfo(BalloonType type, int positionID, float posi_x, float posi_y,
@@ -46,6 +52,12 @@ void Balloon::SetInfo(BalloonType type, const std::vector<int>& rectOffset, eng:
 
 void Balloon::SetText(const std::string& txt) {
   _txtBalloon->SetText(txt);
+}
+
+void Balloon::SetLayer(int layer) {
+  // All the backs of a layer, then all its texts: two draw calls a layer however many balloons.
+  if (auto* c = GetComponent<eng::ui::Canvas>()) c->SetSortingOrder(1 + 2 * layer);
+  if (auto* c = _txtBalloon->GetComponent<eng::ui::Canvas>()) c->SetSortingOrder(2 + 2 * layer);
 }
 
 void Balloon::Show() {

@@ -31,6 +31,8 @@ class Balloon : public eng::Component {
   void SetInfo(BalloonType type, const std::vector<int>& rectOffset, eng::SpritePtr sprite,
                const std::string& txt);
   void SetText(const std::string& txt);
+  // Balloons of one layer never overlap; a higher layer draws whole (back and text) over a lower.
+  void SetLayer(int layer);
   void Show();
   void Tap(const EndAction& endAction);
   void StartScaleTween();
@@ -53,7 +55,9 @@ class Balloon : public eng::Component {
   eng::Ref<eng::ui::Button> _btnBalloonTap;
   eng::Ref<eng::ui::Image> _imgBalloon;
   eng::Ref<eng::ui::Text> _txtBalloon;
-  ENG_FIELDS(_type, _cgBalloon, _layoutGroup, _btnBalloonTap, _imgBalloon, _txtBalloon)
+  eng::Vec2 _sizeSerif{340, 150}, _sizeCallOut{270, 195};  // a call-out keeps its picture's shape
+  ENG_FIELDS(_type, _cgBalloon, _layoutGroup, _btnBalloonTap, _imgBalloon, _txtBalloon, _sizeSerif,
+             _sizeCallOut)
 
   bool _kindSet = false;
   eng::TweenHandle _pulse, _seq;

@@ -125,6 +125,9 @@ bool BalloonManager::AddBalloon(BalloonType type) {
   }
   const eng::Vec2 at = _balloonPositions[static_cast<size_t>(id)];
   balloon->SetInfo(type, id, at.x, at.y, *offset, sprite, text);
+  balloon->SetLayer(static_cast<size_t>(id) < _positionLayers.size()
+                        ? _positionLayers[static_cast<size_t>(id)]
+                        : 0);
   _isMaxBalloonProperty.SetValue(AtMax());
   balloon->Show();
   return true;

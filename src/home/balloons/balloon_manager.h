@@ -96,10 +96,11 @@ class BalloonManager : public BalloonManagerBase {
   std::function<void()> _update;
   std::vector<int> _showBalloonID, _hideBalloonID;
   std::vector<eng::Vec2> _balloonPositions;
+  std::vector<int> _positionLayers;  // the drawing layer of each place (adjacent rows overlap)
   TapAction _tapAction;
   std::function<void()> _createAction;
   std::function<void()> _feverFinish;
   eng::ObservableValue<bool> _isMaxBalloonProperty{false};
   ENG_FIELDS(_rectOffsetSerif, _rectOffsetCallOut, _spSerif1, _spSerif2, _spCallOut, _showBalloonID,
-             _hideBalloonID, _balloonPositions)
+             _hideBalloonID, _balloonPositions, _positionLayers)
 };
