@@ -1,5 +1,7 @@
 #include "app/host.h"
 
+#include "desktop/window_images.h"
+
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -54,6 +56,7 @@ struct GameHost::Parts {
   eng::JsonValue settings;
   bool sdlVideo = false;
   std::unique_ptr<desk::Window> window;
+  desk::SdlImageDecoder images;
   std::unique_ptr<desk::Journal> journal;
   std::shared_ptr<void> logListener;
   std::unique_ptr<eng::Clock> clock;
@@ -177,6 +180,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostConfig& config, std::string
   platform.services = p.services.get();
   platform.textInput = p.textInput.get();
   platform.graphics = p.window ? &p.window->graphics() : nullptr;
+  platform.images = &p.images;
   platform.identity = desk::DesktopIdentity(o.debug);
   platform.folders = {.files = dir / "files",
                       .cache = dir / "cache",

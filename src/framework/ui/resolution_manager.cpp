@@ -25,7 +25,9 @@ void ResolutionManager::ChangeResolution(float width, float height) {
   if (aspect == _tempAspect) return;
   _tempAspect = aspect;
   eng::LogInfo(eng::Format("{0} / {1} = {2}", width, height, aspect));
-  const float h = aspect >= kTallAspect ? kTallHeight : _deviceArea->transform().rect().height;
+  // Before the first layout the device area has no height yet; the canvas is as wide as the base.
+  const float device = _deviceArea->transform().rect().height;
+  const float h = aspect >= kTallAspect ? kTallHeight : device > 0 ? device : kBaseWidth * aspect;
   _baseSizeDelta = {kBaseWidth, h};
   eng::Engine::Current().Global<DisplayArea>().size = _baseSizeDelta;
   _displayArea->transform().SetSizeDelta(_baseSizeDelta);
