@@ -1,6 +1,9 @@
 #include "story/story_hooks.h"
 
 #include "engine/core/engine.h"
+#include "engine/platform/device.h"
+#include "framework/common/framework_hooks.h"
+#include "storage/audio/audio_manager.h"
 
 StoryHooks& StoryHooks::Get() {
   return eng::Engine::Current().Global<StoryHooks>();
@@ -50,4 +53,36 @@ void StoryHooks::SendStoryRetry() {
 }
 void StoryHooks::SendProgressStoryClear(const std::string& token, int value) {
   if (auto& f = Get().sendProgressStoryClear) f(token, value);
+}
+bool StoryHooks::IsDebugBuild() {
+  auto& f = FrameworkHooks::Get().isDebugBuild;
+  return f && f();
+}
+void StoryHooks::PlaySEOneShot(const std::string& path) {
+  AudioManager::Instance().PlaySEOneShot(path);
+}
+void StoryHooks::ShareToSNS(const std::string& text, const std::string& picture,
+                            std::function<void()> done) {
+  if (auto& f = Get().shareToSNS) {
+    f(text, picture, std::move(done));
+    return;
+  }
+  // Until the framework's share is wired: the sheet with the text alone.
+  if (auto* services = eng::Engine::Current().platform().services) services->Share(text, {});
+  if (done) done();
+}
+void StoryHooks::AddFeverMegaphone(int count) {
+  if (auto& f = Get().addFeverMegaphone) f(count);
+}
+void StoryHooks::ShowFeverMegaphoneGetDialog(int count) {
+  if (auto& f = Get().showFeverMegaphoneGetDialog) f(count);
+}
+void StoryHooks::OpenStorePage() {
+  if (auto& f = Get().openStorePage) f();
+}
+void StoryHooks::OpenMailer() {
+  if (auto& f = Get().openMailer) f();
+}
+void StoryHooks::SendEvent(const std::string& event) {
+  if (auto& f = Get().sendEvent) f(event);
 }

@@ -32,9 +32,24 @@ struct StoryHooks {
   std::function<void()> sendStoryRetry;
   std::function<void(const std::string& token, int value)> sendProgressStoryClear;
 
+  // The ending's follow-ups: the share sheet (`done` runs once it has been shown), the fever
+  // megaphone given for a share and its received dialog, the store page, the support mail and
+  // the review analytics ("ShowReviewDialog", "MoveReviewPage").
+  std::function<void(const std::string& text, const std::string& picture,
+                     std::function<void()> done)>
+      shareToSNS;
+  std::function<void(int count)> addFeverMegaphone;
+  std::function<void(int count)> showFeverMegaphoneGetDialog;
+  std::function<void()> openStorePage;
+  std::function<void()> openMailer;
+  std::function<void(const std::string& event)> sendEvent;
+
   static StoryHooks& Get();
 
   // The same calls with their stand-ins, so callers need not test each hook.
+  // CommonManager::IsDebugBuild, through the framework's switch.
+  static bool IsDebugBuild();
+  static void PlaySEOneShot(const std::string& path);
   static std::string PlayerName();
   static void AddStoryClearCount(int n);
   static void AddRetryCount(int n);
@@ -47,5 +62,12 @@ struct StoryHooks {
   static void ShowStoryResetDialog(bool clearFlag);
   static void SendStoryRetry();
   static void SendProgressStoryClear(const std::string& token, int value);
+  static void ShareToSNS(const std::string& text, const std::string& picture,
+                         std::function<void()> done);
+  static void AddFeverMegaphone(int count);
+  static void ShowFeverMegaphoneGetDialog(int count);
+  static void OpenStorePage();
+  static void OpenMailer();
+  static void SendEvent(const std::string& event);
   static void ReloadHome(float seconds, std::function<void()> atMiddle);
 };

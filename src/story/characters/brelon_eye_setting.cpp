@@ -26,7 +26,7 @@ const std::array<EyeRow, 11>& Rows() {
       {{"eye02", "eye01"}, {"eye01", "eye02", "eye05", "eye02", "eye01"}, {"eye01", "eye02"}},
       {{"eye09", "eye02"}, {"eye02", "eye09", "eye05", "eye09", "eye02"}, {"eye02", "eye09"}},
       {{"eye04", "eye03"}, {"eye03", "eye04", "eye05", "eye04", "eye03"}, {"eye03", "eye04"}},
-      {{"eye04", "eye10"}, {"eye04", "eye10", "eye05", "eye10", "eye04"}, {"eye04", "eye10"}},
+      {{"eye10", "eye04"}, {"eye04", "eye10", "eye05", "eye10", "eye04"}, {"eye04", "eye10"}},
       {},  // eye05 and eye06 are the closed eyes, handled apart
       {},
       {{"eye02", "eye07"}, {}, {"eye07", "eye02"}},

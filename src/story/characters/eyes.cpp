@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/log.h"
+#include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 
 float Eyes::Close(float speed) {

@@ -236,6 +236,10 @@ void LayeredCharacter::AddCharacterParts(int characterId, const std::vector<int>
     }
     OnPatternDrawn();
   }
+  // Blur copies are made once for the whole figure, not once more for every part drawn.
+  const auto type = static_cast<AnimationType>(_animationId);
+  if (type == AnimationType::CharacterBlurOn) SetBlur();
+  if (type == AnimationType::CharacterBlurOff) RemoveSpecialEffect();
 }
 
 void LayeredCharacter::TrackEffect(eng::TweenHandle tween, std::function<void()> then) {
@@ -281,12 +285,8 @@ void LayeredCharacter::SetEffect_Sprite(eng::SpriteRenderer& r) {
       eng::Tweens::KillTarget(&r, true);
       TrackEffect(eng::Tween(this, StartingFrom(r, kBlack, r.FadeTo(0, d))));
       break;
-    case AnimationType::CharacterBlurOn:
-      SetBlur();
-      return;
+    case AnimationType::CharacterBlurOn:  // once per figure, after its parts
     case AnimationType::CharacterBlurOff:
-      RemoveSpecialEffect();
-      return;
     case AnimationType::CharacterShakeOn:  // the story's multi effect shakes characters
     default:
       return;
