@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/device.h"
-#include "framework/common/framework_hooks.h"
+#include "framework/app_services/common_manager.h"
 #include "storage/audio/audio_manager.h"
 
 StoryHooks& StoryHooks::Get() {
@@ -55,8 +55,7 @@ void StoryHooks::SendProgressStoryClear(const std::string& token, int value) {
   if (auto& f = Get().sendProgressStoryClear) f(token, value);
 }
 bool StoryHooks::IsDebugBuild() {
-  auto& f = FrameworkHooks::Get().isDebugBuild;
-  return f && f();
+  return CommonManager::IsDebugBuild();
 }
 void StoryHooks::PlaySEOneShot(const std::string& path) {
   AudioManager::Instance().PlaySEOneShot(path);

@@ -9,7 +9,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "framework/common/common.h"
-#include "framework/common/framework_hooks.h"
 #include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "storage/audio/audio_manager.h"
