@@ -16,6 +16,9 @@ void MiniCharacterManager::Initialize() {
   const StoryBranch branch = StoryManager::GetNowStoryBranch();
   if (branch != StoryBranch::Prologue && branch != StoryBranch::Lv01) return UpdateMoveArea();
   _isTutorial = true;
+  // The tutorial's figure keeps its template's own clip: no loop may drive it.
+  _loop.Kill();
+  _isLoopAction = false;
   UpdateMoveArea();
   Replace(kTutorialTemplate);
 }
