@@ -159,7 +159,7 @@ inline void BootHome(eng::Engine& engine, const SavedStart* start, HomeStage& st
   registry.Add<TestBalloons>();
   InstallShell();
   InstallServices();
-  auto& up = FrameworkUpcalls::Get();
+  auto& up = FrameworkHooks::Get();
   up.getItemCount = [](Zarn::Item i) { return ZarnManager::Instance().GetItemCount(i); };
   up.addItemCount = [](Zarn::Item i, int n) {
     ZarnManager::Instance().AddItemCount(static_cast<int>(i), n);
