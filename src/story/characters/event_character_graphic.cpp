@@ -29,6 +29,7 @@ void EventCharacterGraphic::SetPatternParts(const eng::JsonValue& nodeCharacter,
 }
 
 void EventCharacterGraphic::Clear() {
+  ++drawings_;  // a redraw still pending must not bring the character back
   ClearParts();
   _characterId = -1;
 }
@@ -37,6 +38,7 @@ void EventCharacterGraphic::SetPatternParts(const CharacterEntry& entry,
                                             RendererType rendererType) {
   namespace k = EventJsonConst;
   const int previousId = _characterId;
+  const int drawing = ++drawings_;
   _rendererType = rendererType;
   _isOnShadow = false;
   transform().SetLocalScale({1, 1, 1});
@@ -67,8 +69,8 @@ void EventCharacterGraphic::SetPatternParts(const CharacterEntry& entry,
   const std::vector<int> patterns = entry.patternIds;
   if (id == previousId) {
     eng::Ref<EventCharacterGraphic> self(this);
-    auto redraw = [self, count, id, patterns] {
-      if (!self) return;
+    auto redraw = [self, count, id, patterns, drawing] {
+      if (!self || self->drawings_ != drawing) return;
       self->RemoveParts(count);
       self->AddCharacterParts(id, patterns, false);
     };

@@ -14,9 +14,8 @@
 #include "engine/core/json.h"
 #include "engine/core/ref.h"
 #include "story/characters/character_types.h"
+#include "story/characters/event_character_eye.h"
 #include "story/characters/layered_character.h"
-
-class EventCharacterEye;
 
 class EventCharacterGraphic : public LayeredCharacter {
   ENG_COMPONENT(EventCharacterGraphic, LayeredCharacter)
@@ -29,8 +28,11 @@ class EventCharacterGraphic : public LayeredCharacter {
   void SetPatternParts(const CharacterEntry& entry, RendererType rendererType);
   void Clear();
 
-  // Set by the story debug panel's eye toggle; the eye animator has its own switch.
-  void SetDebugEyeAnimation(bool on) { _isDebugEyeAnimation = on; }
+  // Set by the story debug panel's eye toggle: every eye frame then lasts 1.5 s.
+  void SetDebugEyeAnimation(bool on) {
+    _isDebugEyeAnimation = on;
+    if (EventCharacterEye* eye = _characterEye.get()) eye->SetDebugEyeAnimation(on);
+  }
   EventCharacterEye* Eye() const { return _characterEye.get(); }
 
  protected:
@@ -42,4 +44,6 @@ class EventCharacterGraphic : public LayeredCharacter {
   ENG_FIELDS(_characterEye)
 
   bool _isDebugEyeAnimation = false;
+  // Counts entries and clears, so that a redraw held back for the eye knows it is still due.
+  int drawings_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/scene/object.h"
 #include "story/scenario/event_json_const.h"
@@ -154,6 +155,8 @@ void LayeredCharacter::ApplyColour(eng::SpriteRenderer& r) {
     r.SetSortingOrder(_isStill ? STILL_SORTING_LAYER_ID : FRONT_SORTING_LAYER_ID);
   }
   r.SetColor(_colorBase);
+  // A slot whose template sorts it as one keeps its figure whole where two characters overlap.
+  if (auto* group = GetComponent<eng::SortingGroup>()) group->SetSortingOrder(r.sortingOrder());
 }
 
 void LayeredCharacter::Recolour() {

@@ -147,6 +147,16 @@ TEST_F(StoryEyes, AChangedEyeClosesTheOldOneBeforeTheFaceIsRedrawn) {
   EXPECT_EQ(Shown(blink), (Names{"eye03", "eye04", "eye05", "eye04", "eye03"}));
 }
 
+TEST_F(StoryEyes, ACharacterClearedWhileItsEyeClosesStaysGone) {
+  Show(Entry(1, {1, 101}));
+  Show(Entry(1, {1, 103}));  // the redraw waits for eye01 to close
+  Step(0.05);
+  Show(nullptr);
+  Step(1);
+  EXPECT_EQ(graphic->PartsCount(), 0);
+  EXPECT_EQ(graphic->object().childCount(), 1) << "only SpecialEffects";
+}
+
 TEST_F(StoryEyes, TheSameEyeRedrawsAtOnceAndRestartsItsWait) {
   Show(Entry(1, {1, 101}));
   Step(1.9);

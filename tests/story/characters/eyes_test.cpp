@@ -14,8 +14,8 @@ class EyesOverlay : public CharacterScene {
   void SetUp() override {
     CharacterScene::SetUp();
     for (const char* path : {"Prefabs/Story/Eyes.xml", "Prefabs/Story/Characters/EyesClips.json"})
-      std::filesystem::copy_file(std::filesystem::path(VELMORA_SOURCE_RESOURCES) / path, root / path,
-                                 std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::copy_file(std::filesystem::path(VELMORA_SOURCE_RESOURCES) / path,
+                                 root / path, std::filesystem::copy_options::overwrite_existing);
     eng::Object* o = eng::Templates::Instantiate(Eyes::PrefabPath);
     ASSERT_NE(o, nullptr);
     eyes = o->GetComponent<Eyes>();
