@@ -19,6 +19,7 @@
 #include "framework/framework_components.h"
 #include "framework/framework_hooks.h"
 #include "framework/screens/shell_components.h"
+#include "features/quests/quest_components.h"
 #include "home/home_components.h"
 #include "services/services_hooks.h"
 #include "storage/crypto/aes_cryption.h"
@@ -53,6 +54,7 @@ void RegisterComponents(eng::Engine& engine) {
   RegisterStoryComponents(registry);
   RegisterStoryCharacterComponents(registry);
   RegisterHomeComponents(registry);
+  RegisterQuestComponents(registry);
 }
 
 // The calls that lower layers make up to higher ones, and the settings they read.
@@ -74,6 +76,7 @@ void FillHooks(const eng::JsonValue& settings, const std::string& backend,
   b.aesIv = Setting(settings, "keys", "preferences_iv");
   ConnectFrameworkToBackend();
   FillPlayHooks();
+  InstallQuestHooks();
   ServicesHooks::Get().subscribeOnUpdate = [](eng::Component* owner, std::function<void()> step) {
     ZarnManager::OnUpdate().Subscribe(owner, std::move(step));
   };
