@@ -33,4 +33,7 @@ bool GameSetup(GameContext& game, std::string* error);
 // the named scene, nothing of the game.
 bool SceneOnlySetup(GameContext& game, const std::string& scene, std::string* error);
 
+// What the host does for tests of one layer: the engine's own components and an empty canvas.
+bool BareStageSetup(GameContext& game);
+
 }  // namespace app

@@ -195,8 +195,9 @@ std::unique_ptr<GameHost> GameHost::Create(const HostConfig& config, std::string
   p.game = std::make_unique<GameContext>(
       GameContext{*p.engine, p.config.options, p.settings, config.driver, {}});
   if (config.beforeSetup) config.beforeSetup(*p.engine);
-  const bool ok =
-      o.scene.empty() ? GameSetup(*p.game, error) : SceneOnlySetup(*p.game, o.scene, error);
+  const bool ok = !o.scene.empty() ? SceneOnlySetup(*p.game, o.scene, error)
+                  : o.bareStage    ? BareStageSetup(*p.game)
+                                   : GameSetup(*p.game, error);
   if (!ok) return nullptr;
   *status = 0;
   return host;

@@ -18,6 +18,8 @@ struct AppOptions {
   // For tests: a scene to start instead of the game, and another resource folder.
   std::string scene;
   std::filesystem::path resources;
+  // For tests of one layer: an empty canvas and nothing of the game.
+  bool bareStage = false;
   // The driver's own.
   uint64_t seed = 0;
   std::optional<double> now;  // wall-clock start, seconds since 1970 (UTC)

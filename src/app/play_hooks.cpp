@@ -9,6 +9,7 @@
 #include "home/home_hooks.h"
 #include "home/player/player_manager.h"
 #include "home/screen/home.h"
+#include "home/tutorial/home_life_components.h"
 #include "services/analytics/analyze_send_manager.h"
 #include "services/notifications/mobile_notification_manager.h"
 #include "story/player/story_screen.h"
@@ -86,6 +87,7 @@ void FillPlayHooks() {
   FillBackend();
   FillStory();
   FillHome();
+  InstallHomeTutorial();
 }
 
 }  // namespace app

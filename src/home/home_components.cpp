@@ -4,9 +4,11 @@
 #include "home/exp/exp_manager.h"
 #include "home/player/player_manager.h"
 #include "home/screen/home.h"
+#include "home/tutorial/home_life_components.h"
 
 void RegisterHomeComponents(eng::ComponentRegistry& registry) {
   registry.Add<Home>();
   registry.Add<PlayerManager>();
   registry.Add<ExpManager>();
+  RegisterHomeLifeComponents(registry);
 }

@@ -201,7 +201,7 @@ inline void BootHome(eng::Engine& engine, const SavedStart* start, HomeStage& st
 class HomeGame {
  public:
   explicit HomeGame(SavedStart start = {}, vtest::GameOptions options = {})
-      : game(std::move(options)) {
+      : game(vtest::Bare(std::move(options))) {
     BootHome(game.engine(), &start, _stage);
     game.Step(0.1);
   }

@@ -16,7 +16,7 @@
 
 class StoryGame {
  public:
-  explicit StoryGame(bool pixels = false) : game({.pixels = pixels}) {
+  explicit StoryGame(bool pixels = false) : game({.bare = true, .pixels = pixels}) {
     // The app does not wire the layers' components yet; the test does.
     RegisterFrameworkComponents(game.engine().registry());
     RegisterStoryComponents(game.engine().registry());

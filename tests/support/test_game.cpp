@@ -44,6 +44,7 @@ void TestGame::Start() {
   auto& o = config.options;
   o.dataDir = dataDir_;
   o.scene = options_.scene;
+  o.bareStage = options_.bare;
   o.resources = options_.resources;
   o.seed = options_.seed;
   o.backend = options_.backend;

@@ -19,6 +19,7 @@ namespace vtest {
 
 struct GameOptions {
   std::string scene;                        // a scene instead of the game (tests of the host)
+  bool bare = false;                        // an empty canvas instead of the game (layer tests)
   std::filesystem::path resources;          // another resource folder
   std::string now = "2025-04-01 12:00:00";  // Japan time at start
   uint64_t seed = 1;
@@ -26,6 +27,12 @@ struct GameOptions {
   std::string backend, content, settings;
   std::function<void(eng::Engine&)> beforeSetup;
 };
+
+// The options with an empty canvas in place of the game, for tests of one layer.
+inline GameOptions Bare(GameOptions o) {
+  o.bare = true;
+  return o;
+}
 
 class TestGame {
  public:
