@@ -1,0 +1,326 @@
+// The point and item tables, the local item ledger and the point requests.
+#include "backend/backend_hooks.h"
+#include "backend/client/answer_check.h"
+#include "backend/client/zarn_manager.h"
+#include "engine/core/log.h"
+#include "storage/clock/date_time_server.h"
+#include "storage/save/save_manager.h"
+
+namespace {
+std::string ItemKey(int id) {
+  return SaveKey::GetSaveKey(SaveKey::Common::zarn_item_no, {id});
+}
+}  // namespace
+
+void ZarnManager::SetPointData(std::vector<PointData> data) {
+  eng::LogInfo("SetPointData");
+  _pointData = std::move(data);
+}
+
+void ZarnManager::SetItemData(std::vector<ItemData> data) {
+  _itemData = std::move(data);
+}
+
+ZarnManager::PointData ZarnManager::GetPoint(int no) const {
+  if (!_pointData || no < 0 || no >= static_cast<int>(_pointData->size())) return {};
+  return (*_pointData)[no];
+}
+
+ZarnManager::ItemData ZarnManager::GetItem(int no) const {
+  if (!_itemData || no < 0 || no >= static_cast<int>(_itemData->size())) return {};
+  return (*_itemData)[no];
+}
+
+int ZarnManager::GetEnumZarnItem(int itemID) const {
+  int found = -1;
+  for (auto& [item, name] : eng::EnumEntries<Zarn::Item>())
+    if (item != Zarn::Item::None && GetItem(static_cast<int>(item)).ID == itemID && itemID != 0)
+      found = static_cast<int>(item);
+  return found;
+}
+
+int ZarnManager::GetEnumZarnPoint(int) const {
+  return 0;  // Zarn::Point has no member but None: every kind is the table's first entry
+}
+
+int ZarnManager::GetEnumZarnPoint(const std::string&) const {
+  return 0;
+}
+
+std::string ZarnManager::GetItemName(int itemID) const {
+  if (_itemData)
+    for (const auto& i : *_itemData)
+      if (i.ID == itemID) return i.Name;
+  return "";
+}
+
+std::string ZarnManager::GetItemFileName(int itemID) const {
+  if (_itemData)
+    for (const auto& i : *_itemData)
+      if (i.ID == itemID) return i.FileName;
+  return "";
+}
+
+std::string ZarnManager::GetPointName(int pointID) const {
+  if (_pointData)
+    for (const auto& p : *_pointData)
+      if (p.ID == pointID) return p.Name;
+  return "";
+}
+
+std::string ZarnManager::GetPointName(const std::string& pointKey) const {
+  if (_pointData)
+    for (const auto& p : *_pointData)
+      if (p.PointKey == pointKey) return p.Name;
+  return "";
+}
+
+std::string ZarnManager::GetPointFileName(int pointID) const {
+  if (_pointData)
+    for (const auto& p : *_pointData)
+      if (p.ID == pointID) return p.FileName;
+  return "";
+}
+
+int ZarnManager::GetPointIDByPointKey(const std::string& pointKey) const {
+  if (_pointData)
+    for (const auto& p : *_pointData)
+      if (p.PointKey == pointKey) return p.ID;
+  return 0;
+}
+
+std::string ZarnManager::GetPointKeyByPointID(int pointID) const {
+  if (_pointData)
+    for (const auto& p : *_pointData)
+      if (p.ID == pointID) return p.PointKey;
+  return "";
+}
+
+int ZarnManager::GetItemCount(int enmNo) {
+  int id = GetItem(enmNo).ID;
+  if (id == 0) {
+    eng::LogError("GetItemCount ITEMID: 空っぽ" + std::to_string(id));
+    ShowZarnErrorDialog();
+  }
+  return SaveManager::Instance().GetInt(SaveKey::SaveFileName::player, ItemKey(id));
+}
+
+void ZarnManager::SetItemCount(int enmNo, int val) {
+  auto& save = SaveManager::Instance();
+  save.SetInt(SaveKey::SaveFileName::player, ItemKey(GetItem(enmNo).ID), val);
+  save.Save(SaveKey::SaveFileName::player);
+}
+
+int ZarnManager::AddItemCount(int enmNo, int addVal) {
+  int value = GetItemCount(enmNo) + addVal;
+  SetItemCount(enmNo, value);
+  return value;
+}
+
+int ZarnManager::MinusItemCount(int enmNo, int minusVal) {
+  int count = GetItemCount(enmNo);
+  if (count >= minusVal) SetItemCount(enmNo, count - minusVal);
+  return count - minusVal;
+}
+
+void ZarnManager::TakePoints(const eng::JsonValue& point) {
+  if (point.IsObject()) _points = point;
+}
+
+void ZarnManager::LoadPoint(ZarnDelegate func, bool DebugMode) {
+  if (GetUserKey().empty()) return;
+  isDebug = DebugMode;
+  ZarnRequestSpec spec;
+  spec.type = Zarn::RequestType::LoadPoints;
+  spec.url =
+      Url(SERVER_POINT_URL, {"get_point", _uniqueId, std::to_string(_platformId), _versionNo});
+  spec.form = {{"user_key", GetUserKey()}};
+  if (IsIssuedInheritancePassword()) {
+    spec.form.emplace_back("issued_inheritance_password", "1");
+    eng::LogInfo("引継ぎパス発行済なので20を0に");
+  }
+  spec.callback = std::move(func);
+  spec.handle = [this](const eng::JsonValue& a, int status) {
+    using namespace ZarnAnswer;
+    switch (status) {
+      case Zarn::StatusCode::SUCCESS_GET_POINT:
+        if (!(IsMissing(a["point"]) || IsPoints(a["point"])) ||
+            !IsOptionalInteger(a["client_user_id"]) || !IsOptionalInteger(a["client_user_state"]) ||
+            !(IsMissing(a["point_histories"]) || a["point_histories"].IsArray()) ||
+            !(IsMissing(a["gifts"]) || IsGifts(a["gifts"])) || !IsGameInfoAnswer(a, true, true))
+          return ZarnOutcome::Failure(0);
+        _isPointLoad = true;
+        TakePoints(a["point"]);
+        if (a["client_user_id"].IsInteger())
+          _clientUserID = static_cast<int>(a["client_user_id"].ToInt());
+        if (a["client_user_state"].IsInteger())
+          _clientUserState = static_cast<int>(a["client_user_state"].ToInt());
+        _pointHistories =
+            a["point_histories"].IsArray() ? a["point_histories"] : eng::JsonValue::Array();
+        TakeGifts(a["gifts"]);
+        TakeGame(a, true, true);
+        return ZarnOutcome::Success();
+      case Zarn::StatusCode::ERROR_ADD_CLIENT_USER:
+        eng::LogError("Zarn:ユーザーキー作成失敗しました");
+        return ZarnOutcome::Failure(status);
+      case Zarn::StatusCode::ERROR_GAME_MISSING:
+        eng::LogError("Zarn:ゲームが登録されていません");
+        return ZarnOutcome::Failure(status);
+      default:
+        eng::LogError("Zarn:json data:" + std::to_string(status));
+        return ZarnOutcome::Failure(status);
+    }
+  };
+  StartRequest(std::move(spec));
+}
+
+int ZarnManager::GetFreePoint(int enumNo) const {
+  if (!_isPointLoad) return -1;
+  const eng::JsonValue& balance = _points[GetPoint(enumNo).PointKey];
+  return static_cast<int>(balance["free"].ToInt());
+}
+
+int ZarnManager::GetPointCount(int enumNo) {
+  int free = GetFreePoint(enumNo);
+  if (free == -1) ShowZarnErrorDialog();
+  return free;
+}
+
+bool ZarnManager::IsOverMaxPossession(int enumNo) {
+  int max = GetPoint(enumNo).Max;
+  return max != -1 && GetPointCount(enumNo) >= max;
+}
+
+void ZarnManager::AddFreePointCount(int enumNo, int addVal, int reason, ZarnDelegate action,
+                                    int giftID, bool checkInheritance) {
+  AddPoint(std::move(action), true, enumNo, DateTimeServer::GetNowTimeStr(), addVal, reason, giftID,
+           checkInheritance);
+}
+
+namespace {
+std::string RequestKeyOf(const std::string& dateKey) {
+  return dateKey.find("compen") == std::string::npos ? dateKey + "compen" : dateKey;
+}
+}  // namespace
+
+void ZarnManager::AddPoint(ZarnDelegate func, bool DebugMode, int enumNo,
+                           const std::string& dateKey, int freeCount, int reason, int giftID,
+                           bool checkInheritance) {
+  auto send = [this, func, DebugMode, enumNo, dateKey, freeCount, reason, giftID] {
+    if (GetUserKey().empty()) {
+      backend::TitleBack();
+      return;
+    }
+    std::string pointKey = GetPoint(enumNo).PointKey;
+    if (!_isPointLoad) {
+      CantRequestCallback();
+      return;
+    }
+    std::string requestKey = RequestKeyOf(dateKey);
+    CreateRequestLog2(0, requestKey, pointKey, freeCount, reason, giftID);
+    isDebug = DebugMode;
+    eng::JsonValue params = eng::JsonValue::Object();
+    if (freeCount > 0) {
+      eng::JsonValue free = eng::JsonValue::Object();
+      free.Set("point_key", pointKey);
+      free.Set("count", freeCount);
+      free.Set("give_date_key", requestKey);
+      free.Set("give_reason", reason);
+      free.Set("gift_id", giftID);
+      params.Set("Free", free);
+    }
+    _isPointLoad = true;
+    ZarnRequestSpec spec;
+    spec.type = Zarn::RequestType::AddPoints;
+    spec.url =
+        Url(SERVER_POINT_URL, {"add_point", _uniqueId, std::to_string(_platformId), _versionNo});
+    spec.form = {{"user_key", GetUserKey()}, {"params", params.Dump()}};
+    spec.finish = ZarnRequestSpec::Finish::PointStyle;
+    spec.callback = func;
+    spec.handle = [this, requestKey](const eng::JsonValue& a, int status) {
+      using namespace ZarnAnswer;
+      if (status == Zarn::StatusCode::SUCCESS_ADD_SETTLEMENT) {
+        if (!(IsMissing(a["point"]) || IsPoints(a["point"])) ||
+            !(IsMissing(a["point_histories"]) || a["point_histories"].IsArray()) ||
+            !IsOptionalInteger(a["game_id"]))
+          return ZarnOutcome::Failure(0);
+        SetRequestComplete(requestKey);
+        _isPointLoad = true;
+        TakePoints(a["point"]);
+        if (a["point_histories"].IsArray()) _pointHistories = a["point_histories"];
+        if (a["game_id"].IsInteger()) _gameID = static_cast<int>(a["game_id"].ToInt());
+        return ZarnOutcome::Success();
+      }
+      if (status == Zarn::StatusCode::ERROR_MAINTENANCE) {
+        SetRequestComplete(requestKey);
+        ShowMaintenanceTitleBackDialog(a["maintenance_common_remarks"].ToString());
+        _isPointLoad = false;
+        return ZarnOutcome::Success();
+      }
+      _isPointLoad = false;
+      return ZarnOutcome::Failure(status);
+    };
+    StartRequest(std::move(spec));
+  };
+  CheckInheritancedRequest(ZarnDelegate::Unowned(send), true, checkInheritance, true);
+}
+
+void ZarnManager::MinusPointCount(int enumNo, int minusVal, int useReason, ZarnDelegate action) {
+  UsePoint(std::move(action), true, GetPoint(enumNo).PointKey, useReason,
+           DateTimeServer::GetNowTimeStr(), minusVal);
+}
+
+void ZarnManager::UsePoint(ZarnDelegate func, bool DebugMode, const std::string& pointKey,
+                           int useReason, const std::string& dateKey, int freeCount) {
+  auto send = [this, func, DebugMode, pointKey, useReason, dateKey, freeCount] {
+    if (GetUserKey().empty()) {
+      backend::TitleBack();
+      return;
+    }
+    if (!_isPointLoad || freeCount <= 0) {
+      CantRequestCallback();
+      return;
+    }
+    std::string requestKey = RequestKeyOf(dateKey);
+    isDebug = DebugMode;
+    eng::JsonValue free = eng::JsonValue::Object();
+    free.Set("point_key", pointKey);
+    free.Set("count", freeCount);
+    free.Set("use_date_key", requestKey);
+    free.Set("use_reason", useReason);
+    eng::JsonValue params = eng::JsonValue::Object();
+    params.Set("Free", free);
+    _isPointLoad = true;
+    ZarnRequestSpec spec;
+    spec.type = Zarn::RequestType::UsePoints;
+    spec.url =
+        Url(SERVER_POINT_URL, {"use_point", _uniqueId, std::to_string(_platformId), _versionNo});
+    spec.form = {{"user_key", GetUserKey()}, {"params", params.Dump()}};
+    spec.finish = ZarnRequestSpec::Finish::PointStyle;
+    spec.callback = func;
+    spec.handle = [this, requestKey](const eng::JsonValue& a, int status) {
+      using namespace ZarnAnswer;
+      if (status == Zarn::StatusCode::SUCCESS_USE_HISTORY) {
+        if (!(IsMissing(a["point"]) || IsPoints(a["point"])) ||
+            !(IsMissing(a["point_histories"]) || a["point_histories"].IsArray()) ||
+            !IsOptionalInteger(a["game_id"]))
+          return ZarnOutcome::Failure(0);
+        SetRequestComplete(requestKey);
+        _isPointLoad = true;
+        TakePoints(a["point"]);
+        if (a["point_histories"].IsArray()) _pointHistories = a["point_histories"];
+        if (a["game_id"].IsInteger()) _gameID = static_cast<int>(a["game_id"].ToInt());
+        return ZarnOutcome::Success();
+      }
+      if (status == Zarn::StatusCode::ERROR_MAINTENANCE) {
+        ShowMaintenanceTitleBackDialog(a["maintenance_common_remarks"].ToString());
+        _isPointLoad = true;
+        return ZarnOutcome::Success();
+      }
+      _isPointLoad = false;
+      return ZarnOutcome::Failure(status);
+    };
+    StartRequest(std::move(spec));
+  };
+  CheckInheritancedRequest(ZarnDelegate::Unowned(send), true, true, false);
+}

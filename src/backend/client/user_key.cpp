@@ -1,0 +1,116 @@
+// The user key: registration with addClientUser, and the key and transfer password kept
+// encrypted in the preferences under the cipher of the settings.
+#include "backend/backend_hooks.h"
+#include "backend/client/answer_check.h"
+#include "backend/client/zarn_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "storage/crypto/aes_cryption.h"
+
+namespace {
+eng::Preferences& Prefs() {
+  return *eng::Engine::Current().platform().preferences;
+}
+}  // namespace
+
+std::string ZarnManager::Encrypt(const std::string& text) const {
+  const BackendSettings& s = BackendHooks::Get().settings;
+  return AESCryption::Encrypt(text, s.aesIv, s.aesKey).value_or("");
+}
+
+std::string ZarnManager::Decrypt(const std::string& cipher) const {
+  const BackendSettings& s = BackendHooks::Get().settings;
+  // A text that does not decrypt under this cipher reads as nothing stored.
+  return AESCryption::Decrypt(cipher, s.aesIv, s.aesKey).value_or("");
+}
+
+std::string ZarnManager::GetUserKey() const {
+  std::string stored = Prefs().Get(CLIENT_USER_KEY).value_or("");
+  if (stored.empty()) return "";
+  return Decrypt(stored);
+}
+
+void ZarnManager::SaveUserKey(const std::string& userKey) {
+  Prefs().Set(CLIENT_USER_KEY, Encrypt(userKey));
+  Prefs().Flush();
+}
+
+void ZarnManager::ResetUserKey() {
+  Prefs().Set(CLIENT_USER_KEY, "");
+  Prefs().Flush();
+}
+
+void ZarnManager::ResetPasswordKey() {
+  Prefs().Set(CLIENT_PASSWORD_KEY, "");
+  Prefs().Flush();
+}
+
+bool ZarnManager::IsIssuedInheritancePassword() const {
+  return !Prefs().Get(CLIENT_PASSWORD_KEY).value_or("").empty();
+}
+
+std::string ZarnManager::GetPassword() const {
+  std::string stored = Prefs().Get(CLIENT_PASSWORD_KEY).value_or("");
+  return stored.empty() ? "" : Decrypt(stored);
+}
+
+void ZarnManager::AddClientUser(ZarnDelegate func, bool DebugeMode) {
+  isDebug = DebugeMode;
+  AddClientUser(std::move(func));
+}
+
+void ZarnManager::AddClientUser(ZarnDelegate func) {
+  if (zarnUserIDIssue != ZarnUserIDIssue::Yes) {
+    func();
+    return;
+  }
+  if (!GetUserKey().empty()) return;
+  const auto& identity = eng::Engine::Current().platform().identity;
+  ZarnRequestSpec spec;
+  spec.type = Zarn::RequestType::AddClientUser;
+  spec.url = Url(SERVER_CLIENT_ADD_URL, {_uniqueId, std::to_string(_platformId), _versionNo});
+  eng::LogInfo("新規作成リクエスト : " + spec.url);
+  spec.form = {{"platform", std::to_string(_platformId)},
+               {"device_name", identity.deviceModel},
+               {"device_os", identity.osName}};
+  spec.transport = ZarnRequestSpec::Transport::RunCallback;
+  spec.callback = std::move(func);
+  spec.handle = [this](const eng::JsonValue& a, int status) {
+    using namespace ZarnAnswer;
+    switch (status) {
+      case Zarn::StatusCode::SUCCESS_ADD_CLIENT_USER: {
+        // An answer without a key, or with a broken entry, stores nothing at all.
+        if (!a["user_key"].IsString() || a["user_key"].ToString().empty() ||
+            !(IsMissing(a["point"]) || IsPoints(a["point"])) ||
+            !IsOptionalInteger(a["client_user_id"]) || !IsOptionalInteger(a["client_user_state"]) ||
+            !(IsMissing(a["gifts"]) || IsGifts(a["gifts"])) || !IsGameInfoAnswer(a, false, false))
+          return ZarnOutcome::Failure(0);
+        eng::LogError("Zarn:ユーザーキーを作成しました");
+        SaveUserKey(a["user_key"].ToString());
+        _isPointLoad = true;
+        TakePoints(a["point"]);
+        if (a["client_user_id"].IsInteger())
+          _clientUserID = static_cast<int>(a["client_user_id"].ToInt());
+        if (a["client_user_state"].IsInteger())
+          _clientUserState = static_cast<int>(a["client_user_state"].ToInt());
+        TakeGifts(a["gifts"]);
+        TakeGame(a, false, false);
+        return ZarnOutcome::Success();
+      }
+      case Zarn::StatusCode::ERROR_MAINTENANCE:
+        ShowMaintenanceTitleBackDialog(a["maintenance_common_remarks"].ToString());
+        _isPointLoad = false;
+        return ZarnOutcome::Success();
+      case Zarn::StatusCode::ERROR_ADD_CLIENT_USER:
+        eng::LogError("Zarn:ユーザーキー作成失敗しました");
+        return ZarnOutcome::Failure(status);
+      case Zarn::StatusCode::ERROR_GAME_MISSING:
+        eng::LogError("Zarn:ゲームが登録されていません");
+        return ZarnOutcome::Failure(status);
+      default:
+        eng::LogError("Zarn:json data:" + std::to_string(status));
+        return ZarnOutcome::Failure(status);
+    }
+  };
+  StartRequest(std::move(spec));
+}
