@@ -4,9 +4,29 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "framework/app_services/common_manager.h"
+#include "framework/framework_hooks.h"
 
 BackendHooks& BackendHooks::Get() {
   return eng::Engine::Current().Global<BackendHooks>();
+}
+
+void ConnectFrameworkToBackend() {
+  auto& up = FrameworkUpcalls::Get();
+  up.getItemCount = [](Zarn::Item i) { return ZarnManager::Instance().GetItemCount(i); };
+  up.addItemCount = [](Zarn::Item i, int n) {
+    ZarnManager::Instance().AddItemCount(static_cast<int>(i), n);
+  };
+  up.minusItemCount = [](Zarn::Item i, int n) {
+    ZarnManager::Instance().MinusItemCount(static_cast<int>(i), n);
+  };
+  up.gameInfo = [](const std::string& key) {
+    auto& client = ZarnManager::Instance();
+    return client.HasGame() ? client.GetGame()[key].ToString() : std::string();
+  };
+  up.userKey = [] { return ZarnManager::Instance().GetUserKey(); };
+  up.serverKind = [] { return static_cast<int>(ZarnManager::Instance().zarnConnectServer); };
+  up.clientUserState = [] { return ZarnManager::Instance()._clientUserState; };
 }
 
 namespace backend {
@@ -17,7 +37,7 @@ void TitleBack() {
     hooks.titleBack();
     return;
   }
-  eng::SceneManager::LoadScene("ZarnTitleScene");
+  CommonManager::TitleBack();
 }
 
 void OpenUrl(const std::string& url) {

@@ -1,7 +1,7 @@
-// The backend's settings and the few calls it makes up to later layers (the home's tutorial flag
-// and reminders) or to pieces the app wires in (the way back to the title, the store page, the
-// browser). Filled in by src/app; until then the shipped defaults apply and the up-calls do
-// nothing, except that the way back to the title loads the title scene.
+// The backend's settings and the few calls it makes up to later layers (the home's tutorial
+// flag, its reminders and music). Filled in by src/app; until then the shipped defaults apply
+// and the up-calls do nothing. ConnectFrameworkToBackend hands the framework the client's
+// ledger, game info and server kind.
 #pragma once
 
 #include <functional>
@@ -23,7 +23,6 @@ struct BackendSettings {
   // AES-128-CBC of the user key and transfer password: 16 ASCII letters and digits each.
   std::string aesKey = "Vm7rQ2xLp9Ka4sTe";
   std::string aesIv = "h3Nc8WzYb1Fu6RjD";
-  std::string officialAccountUrl = "https://example.com/velmora/official";
 };
 
 struct BackendHooks {
@@ -35,19 +34,17 @@ struct BackendHooks {
   std::function<void()> sendExpTankMaxMobileNotification;
   // MobileNotificationManager::CancelAll; by default the device's own cancel.
   std::function<void()> cancelAllNotifications;
-  // CommonManager::TitleBack; by default the title scene is loaded at once.
+  // Stand-ins for tests; empty means CommonManager::TitleBack.
   std::function<void()> titleBack;
-  // CommonManager::GetStoreUrl.
-  std::function<std::string()> storeUrl;
-  // CommonManager::AddItemCount(item, count, sync); by default the ledger alone.
-  std::function<void(Zarn::Item, int)> addItemCount;
   // PlayerManager::PlayBgmHome.
   std::function<void()> playBgmHome;
-  // AnalyzeSendManager::SendGoToOfficialTwitter.
-  std::function<void()> sendGoToOfficialTwitter;
 
   static BackendHooks& Get();
 };
+
+// Fills the framework's up-calls (item counts, game info, user key, server kind, user state)
+// with the backend client's.
+void ConnectFrameworkToBackend();
 
 namespace backend {
 // The hooks' calls with their defaults.

@@ -19,6 +19,8 @@
 #include "backend/client/zarn_config.h"
 #include "backend/client/zarn_manager.h"
 #include "backend/dialogs/zarn_error_dialog.h"
+#include "desktop/audio.h"
+#include "desktop/window_images.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
@@ -77,9 +79,12 @@ class BackendTest : public ::testing::Test {
              ZarnManager::ZarnUserIDIssue issue = ZarnManager::ZarnUserIDIssue::Yes) {
     eng::Platform p;
     p.http = &http;
+    if (!audio) audio = desk::OpenAudio(nullptr, true);
+    p.audio = audio.get();
     p.preferences = &prefs;
     p.clock = clock;
     p.graphics = graphics;
+    p.images = &images;
     p.identity.company = "Vekk";
     p.identity.product = "Velmora";
     p.identity.packageId = "com.example.velmora";
@@ -95,6 +100,7 @@ class BackendTest : public ::testing::Test {
     RegisterBackendComponents(engine->registry());
     BackendHooks::Get().settings.localBackendBase = backendBase;
     BackendHooks::Get().titleBack = [this] { ++titleBacks; };
+    ConnectFrameworkToBackend();
     MakeCanvas("UICanvas", 5);
     dialogCanvas = MakeCanvas("DialogCanvas", 10);
     errorCanvas = MakeCanvas("ErrorDialogCanvas", 20);
@@ -141,6 +147,8 @@ class BackendTest : public ::testing::Test {
   }
 
   MemoryPreferences prefs;
+  std::unique_ptr<eng::AudioDevice> audio;
+  desk::SdlImageDecoder images;
   eng::Clock* clock = nullptr;
   eng::GraphicsDevice* graphics = nullptr;
   std::filesystem::path root;

@@ -3,6 +3,7 @@
 #include "backend/client/answer_check.h"
 #include "backend/client/zarn_manager.h"
 #include "engine/core/log.h"
+#include "framework/app_services/common_manager.h"
 #include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "storage/clock/date_time_server.h"
@@ -80,8 +81,7 @@ bool ZarnManager::IsMustForceUpdate() {
     dialog->AddAction(
         [ref] {
           if (auto* d = ref.get()) d->HideDialog();
-          auto& hooks = BackendHooks::Get();
-          if (hooks.storeUrl) backend::OpenUrl(hooks.storeUrl());
+          backend::OpenUrl(CommonManager::GetStoreUrl());
         },
         {}, {}, {});
   }

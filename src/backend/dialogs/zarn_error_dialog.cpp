@@ -4,9 +4,11 @@
 #include "backend/client/zarn_manager.h"
 #include "backend/dialogs/connecting.h"
 #include "engine/scene/scene.h"
+#include "framework/app_services/common_manager.h"
 #include "framework/common/constant.h"
 #include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_manager.h"
+#include "framework/framework_hooks.h"
 #include "storage/clock/date_time_server.h"
 
 namespace {
@@ -62,8 +64,8 @@ void ZarnErrorDialog::SetView() {
       if (auto* b = _btnYes->button()) b->onClick().RemoveAllListeners();
       _btnYes->OnClick(
           [] {
-            backend::OpenUrl(BackendHooks::Get().settings.officialAccountUrl);
-            if (auto& f = BackendHooks::Get().sendGoToOfficialTwitter) f();
+            backend::OpenUrl(CommonManager::GetOfficialAccountUrl());
+            if (auto& f = FrameworkUpcalls::Get().sendGoToOfficialTwitter) f();
           },
           100);
       if (auto* label = LabelOf(_btnYes.get()))

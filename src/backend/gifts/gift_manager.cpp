@@ -1,10 +1,10 @@
 #include "backend/gifts/gift_manager.h"
 
-#include "backend/backend_hooks.h"
 #include "backend/client/zarn_manager.h"
 #include "backend/gifts/local_gift_record.h"
 #include "engine/core/log.h"
 #include "engine/scene/singleton.h"
+#include "framework/app_services/common_manager.h"
 #include "framework/common/common.h"
 #include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_manager.h"
@@ -159,11 +159,7 @@ void GiftManager::ReceiveLocalGift(int pointID, int giftItemID, int count, int r
     eng::LogError("知らないアイテムIDのギフトです: " + std::to_string(giftItemID));
     return;
   }
-  auto& hooks = BackendHooks::Get();
-  if (hooks.addItemCount)
-    hooks.addItemCount(static_cast<Zarn::Item>(item), count);
-  else
-    client.AddItemCount(item, count);
+  CommonManager::AddItemCount(static_cast<Zarn::Item>(item), count, true);
 }
 
 eng::Routine GiftManager::ReceiveAllLocalGiftRequests() {
