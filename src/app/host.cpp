@@ -17,6 +17,7 @@
 #include "desktop/services.h"
 #include "desktop/text_input.h"
 #include "desktop/window.h"
+#include "desktop/window_images.h"
 #include "engine/core/log.h"
 
 #ifndef VELMORA_RESOURCES_DIR
@@ -63,6 +64,7 @@ struct GameHost::Parts {
   std::unique_ptr<desk::FilePreferences> preferences;
   std::unique_ptr<desk::DesktopServices> services;
   std::unique_ptr<eng::TextInputHost> textInput;
+  desk::SdlImageDecoder images;
   std::unique_ptr<eng::Engine> engine;
   std::unique_ptr<GameContext> game;
   bool background = false;
@@ -177,6 +179,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostConfig& config, std::string
   platform.services = p.services.get();
   platform.textInput = p.textInput.get();
   platform.graphics = p.window ? &p.window->graphics() : nullptr;
+  platform.images = &p.images;
   platform.identity = desk::DesktopIdentity(o.debug);
   platform.folders = {.files = dir / "files",
                       .cache = dir / "cache",
@@ -190,6 +193,7 @@ std::unique_ptr<GameHost> GameHost::Create(const HostConfig& config, std::string
 
   p.game = std::make_unique<GameContext>(
       GameContext{*p.engine, p.config.options, p.settings, config.driver, {}});
+  if (config.beforeSetup) config.beforeSetup(*p.engine);
   const bool ok =
       o.scene.empty() ? GameSetup(*p.game, error) : SceneOnlySetup(*p.game, o.scene, error);
   if (!ok) return nullptr;

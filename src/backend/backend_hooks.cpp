@@ -12,7 +12,7 @@ BackendHooks& BackendHooks::Get() {
 }
 
 void ConnectFrameworkToBackend() {
-  auto& up = FrameworkUpcalls::Get();
+  auto& up = FrameworkHooks::Get();
   up.getItemCount = [](Zarn::Item i) { return ZarnManager::Instance().GetItemCount(i); };
   up.addItemCount = [](Zarn::Item i, int n) {
     ZarnManager::Instance().AddItemCount(static_cast<int>(i), n);

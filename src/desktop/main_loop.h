@@ -16,7 +16,7 @@ class Window;
 class SdlTextInput;
 
 struct LoopHooks {
-  // Once a frame and while minimised: due notifications, finished helper programs.
+  // Once a frame and while minimised: due notifications, finished programs it launched.
   std::function<void()> poll;
   // Wall-clock time at which `poll` must run again while minimised; negative: never.
   std::function<double()> nextWake;

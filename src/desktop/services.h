@@ -51,7 +51,7 @@ class DesktopServices final : public eng::DeviceServices {
   // A push message arriving (the driver's "push").
   void DeliverPush(const std::string& dataJson);
 
-  // Shows the notifications that are due and reaps finished helper programs; once a frame, and
+  // Shows the notifications that are due and reaps finished programs it launched; once a frame, and
   // while minimised whenever the next one falls due.
   void Poll();
   // Wall-clock time of the next pending notification, or a negative number.

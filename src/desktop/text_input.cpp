@@ -4,6 +4,10 @@
 
 namespace desk {
 
+SdlTextInput::SdlTextInput(float scale) : scale_(scale) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+}
+
 void SdlTextInput::StartTextInput(float x, float y, float width, float height) {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_Rect r{static_cast<int>(x / scale_), static_cast<int>(y / scale_),

@@ -9,7 +9,8 @@ namespace desk {
 class SdlTextInput final : public eng::TextInputHost {
  public:
   // `scale` turns the engine's screen pixels into window coordinates.
-  explicit SdlTextInput(float scale = 1) : scale_(scale) {}
+  // SDL starts text input with its video; the input method should only show for a field.
+  explicit SdlTextInput(float scale = 1);
   void SetScale(float scale) { scale_ = scale; }
   void StartTextInput(float x, float y, float width, float height) override;
   void StopTextInput() override;

@@ -14,17 +14,21 @@ class ScreensTest : public BackendTest {
  protected:
   void SetUp() override {
     BackendTest::SetUp();
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::string error;
-    window = desk::Window::Open({"test", 563, 1218, false}, &error);
+    desk::Window* window = Window();
     if (!window) GTEST_SKIP() << "no offscreen drawing here: " << error;
     graphics = &window->graphics();
     std::filesystem::create_directories(shots);
   }
-  void TearDown() override {
-    BackendTest::TearDown();
-    window.reset();
+  // One window for the whole run: closing it unloads the GL driver, whose own small
+  // allocations would then read as leaks.
+  static desk::Window* Window() {
+    static desk::Window* window = [] {
+      setenv("SDL_VIDEODRIVER", "offscreen", 0);
+      return desk::Window::Open({"test", 563, 1218, false}, &error).release();
+    }();
+    return window;
   }
+  static inline std::string error;
   // Draws the frame and writes it; returns how many pixels are not the clear colour.
   int Shot(const std::string& name) {
     engine->Draw(true);
@@ -36,7 +40,6 @@ class ScreensTest : public BackendTest {
       drawn += image.rgba[i] + image.rgba[i + 1] + image.rgba[i + 2] > 0;
     return drawn;
   }
-  std::unique_ptr<desk::Window> window;
   std::filesystem::path shots = std::filesystem::current_path() / "backend-shots";
   ScriptedHttp http;
 };

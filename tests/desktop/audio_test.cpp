@@ -78,7 +78,7 @@ TEST(SilentAudio, SoundsEndOnTimeAndMusicLoops) {
 TEST(MixerAudio, PlaysOnSdlsDummyDevice) {
   TempDir dir;
   WriteWav(dir / "se_tap.wav", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // SDL_AUDIODRIVER=disk records the mix instead
   auto audio = desk::OpenAudio(nullptr, false);
   ASSERT_FALSE(audio->Silent());
   auto clip = audio->Load(dir / "se_tap.wav");

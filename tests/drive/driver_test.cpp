@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "desktop/atomic_file.h"
+#include "desktop/window_images.h"
+#include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -131,7 +133,8 @@ TEST_F(DriverTest, TypeReplacesTheTextOfTheFieldTappedLast) {
   game.Tap("NameField").Type("ハル");
   EXPECT_EQ(Object("Canvas/NameField")->GetComponent<eng::ui::InputField>()->text(), "ハル");
   EXPECT_EQ(game.Find("InputField.textComponent")->text.value_or(""), "ハル");
-  game.Type("ヨリン");
+  // Still the field tapped last after a tap elsewhere.
+  game.Tap("TapButton").Type("ヨリン");
   EXPECT_EQ(Object("Canvas/NameField")->GetComponent<eng::ui::InputField>()->text(), "ヨリン");
 }
 
@@ -318,6 +321,75 @@ TEST_F(ScreenshotTest, DrawsTheFrameAndWritesAPng) {
   };
   EXPECT_EQ(be32(16), 563);
   EXPECT_EQ(be32(20), 1218);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture on resources the test writes loads through the host's decoder; one that is not there
+// is a complaint.
+TEST(DriverPictures, PicturesLoadThroughTheHostAndAMissingOneIsAComplaint) {
+  const auto root =
+      std::filesystem::temp_directory_path() / ("velmora-pictures-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "Sprites/Test");
+  std::filesystem::create_directories(root / "Scenes");
+  eng::Image dot{4, 2, std::vector<uint8_t>(4 * 2 * 4, 200)};
+  ASSERT_TRUE(desk::SdlImageDecoder().WritePng(dot, (root / "Sprites/Test/dot.png").c_str()));
+  std::ofstream(root / "Scenes/Pictures.xml") << R"(<Scene>
+  <Object name="Canvas" anchorMin="0 0" anchorMax="1 1">
+    <Canvas/>
+    <Object name="Dot" size="100 100"><Image sprite="Sprites/Test/dot"/></Object>
+  </Object>
+  <Object name="World" pos="100 200" scale="1000">
+    <SpriteRenderer _sprite="Sprites/Test/dot"/>
+  </Object>
+</Scene>)";
+  {
+    vtest::TestGame game({.scene = "Pictures", .resources = root});
+    game.ExpectComplaint("Sprites/Test/none");
+    game.Step();
+    auto dotSeen = game.Find("Dot");
+    ASSERT_TRUE(dotSeen);
+    EXPECT_NE(dotSeen->sprite.value_or("").find("dot"), std::string::npos);
+    // In the world: 4 x 2 pixels at 100 a unit, scaled by 1000, half a screen pixel a unit.
+    auto world = game.Find("World");
+    ASSERT_TRUE(world && world->rect);
+    EXPECT_NEAR(world->rect->x, 281.5f + 50 - 10, 0.01f);
+    EXPECT_NEAR(world->rect->y, 609 - 100 - 5, 0.01f);
+    EXPECT_NEAR(world->rect->width, 20, 0.01f);
+    EXPECT_NEAR(world->rect->height, 10, 0.01f);
+    EXPECT_FALSE(world->tap);
+    EXPECT_FALSE(eng::Assets::Current().LoadSprite("Sprites/Test/none"));
+    EXPECT_EQ(game.Journal("complaint").size(), 1u);
+  }
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DefaultSetup, StartsTheBootSceneWhenThereIsOneElseAnEmptyCanvas) {
+  const auto root =
+      std::filesystem::temp_directory_path() / ("velmora-boot-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "Scenes");
+  {
+    vtest::TestGame game({.resources = root});
+    game.Step();
+    auto objects = game.Look();
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0].components, std::vector<std::string>{"Canvas"});
+  }
+  std::ofstream(root / "Scenes/Boot.xml")
+      << R"(<Scene><Object name="Title" anchorMin="0 0" anchorMax="1 1"><Canvas/></Object></Scene>)";
+  {
+    vtest::TestGame game({.resources = root});
+    game.Step();
+    EXPECT_EQ(game.driver().SceneName(), "Boot");
+    EXPECT_TRUE(game.Find("Title"));
+  }
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include "desktop/http.h"
 #include "desktop/journal.h"
 #include "desktop/services.h"
-#include "desktop/text_input.h"
 #include "drive/screenshot.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/ui/event_system.h"
 
 namespace drive {
 namespace {
@@ -117,8 +117,8 @@ void Driver::Drag(float x0, float y0, float x1, float y1, double seconds) {
 }
 
 bool Driver::Type(const std::string& text, std::string* error) {
-  auto* input = dynamic_cast<desk::NullTextInput*>(engine().platform().textInput);
-  if (!input || !input->active()) {
+  eng::Object* field = engine().events().lastTextField();
+  if (!field || !field->activeInHierarchy()) {
     *error = "no input field has been tapped";
     return false;
   }

@@ -1,9 +1,11 @@
 #include "drive/look.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/ui/canvas.h"
@@ -40,6 +42,25 @@ void CollectFields(const eng::Object& o, FieldNames& names) {
   for (eng::Object* child : o.children()) CollectFields(*child, names);
 }
 
+// A rectangle of an object in the world (origin at the screen's centre, y up, in layout units)
+// as the screen's pixels from the top left: the box around its four corners.
+eng::Rect WorldRectOnScreen(eng::Engine& engine, const eng::Object& o, const eng::Rect& local) {
+  const auto& p = engine.platform();
+  const float ppu = static_cast<float>(p.screenWidth) / eng::Renderer::kCanvasWidth;
+  const eng::Affine m = o.transform().localToWorld();
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (eng::Vec2 c : {eng::Vec2{local.x, local.y}, eng::Vec2{local.xMax(), local.y},
+                      eng::Vec2{local.x, local.yMax()}, eng::Vec2{local.xMax(), local.yMax()}}) {
+    const eng::Vec2 w = m.Apply(c);
+    const float sx = p.screenWidth / 2.f + w.x * ppu, sy = p.screenHeight / 2.f - w.y * ppu;
+    x0 = std::min(x0, sx);
+    x1 = std::max(x1, sx);
+    y0 = std::min(y0, sy);
+    y1 = std::max(y1, sy);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void Describe(eng::Engine& engine, eng::Object& o, std::optional<int> parent, bool all,
               const FieldNames& names, std::vector<LookObject>& out) {
   if (o.destroyed()) return;
@@ -69,6 +90,7 @@ void Describe(eng::Engine& engine, eng::Object& o, std::optional<int> parent, bo
   if (auto* sprite = o.GetComponent<eng::SpriteRenderer>()) {
     if (auto& s = sprite->sprite()) l.sprite = s->name;
     l.alpha = sprite->color().a;
+    l.rect = WorldRectOnScreen(engine, o, sprite->LocalBounds());
   }
   out.push_back(std::move(l));
   for (eng::Object* child : o.children()) Describe(engine, *child, o.id(), all, names, out);

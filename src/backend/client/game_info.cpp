@@ -33,12 +33,12 @@ void ZarnManager::TakeGame(const eng::JsonValue& a, bool forceUpdate, bool adMan
 
 void ZarnManager::LoadGameInfo(ZarnDelegate func, bool DebugMode) {
   isDebug = DebugMode;
-  ZarnRequestSpec spec;
-  spec.type = Zarn::RequestType::LoadGameInfo;
-  spec.url =
+  ZarnRequest req;
+  req.type = Zarn::RequestType::LoadGameInfo;
+  req.url =
       Url(SERVER_POINT_URL, {"get_game_info", _uniqueId, std::to_string(_platformId), _versionNo});
-  spec.callback = std::move(func);
-  spec.handle = [this](const eng::JsonValue& a, int status) {
+  req.callback = std::move(func);
+  req.handle = [this](const eng::JsonValue& a, int status) {
     if (status == Zarn::StatusCode::SUCCESS_GET_GAME_INFO) {
       if (!IsGameInfoAnswer(a, true, true)) return ZarnOutcome::Failure(0);
       _isPointLoad = true;
@@ -51,7 +51,7 @@ void ZarnManager::LoadGameInfo(ZarnDelegate func, bool DebugMode) {
       eng::LogError("Zarn:json data:" + std::to_string(status));
     return ZarnOutcome::Failure(status);
   };
-  StartRequest(std::move(spec));
+  StartRequest(std::move(req));
 }
 
 const eng::JsonValue& ZarnManager::GetGame() {
@@ -127,12 +127,12 @@ int ZarnManager::GetAdTypeCount(int adType) const {
 void ZarnManager::IsMaintenanceServer(ZarnDelegate func, ZarnDelegate maintenanceFunc) {
   if (!HasGame()) return;
   eng::LogInfo("メンテナンスステータス取得");
-  ZarnRequestSpec spec;
-  spec.postStart = false;
-  spec.statusKey = "state";
-  spec.url = Url(GET_GAME_STATUS, {std::to_string(_gameID)});
-  spec.callback = std::move(func);
-  spec.handle = [this, maintenanceFunc](const eng::JsonValue& a, int state) {
+  ZarnRequest req;
+  req.postStart = false;
+  req.statusKey = "state";
+  req.url = Url(GET_GAME_STATUS, {std::to_string(_gameID)});
+  req.callback = std::move(func);
+  req.handle = [this, maintenanceFunc](const eng::JsonValue& a, int state) {
     if (state == Zarn::GameState::GAME_MAINTENANCE) {
       ShowMaintenanceTitleBackDialog(a["maintenance_common_remarks"].ToString());
       maintenanceFunc();
@@ -142,5 +142,5 @@ void ZarnManager::IsMaintenanceServer(ZarnDelegate func, ZarnDelegate maintenanc
     if (state == Zarn::GameState::GAME_ACTIVE) return ZarnOutcome::Success();
     return ZarnOutcome::Failure(state);
   };
-  StartRequest(std::move(spec));
+  StartRequest(std::move(req));
 }

@@ -130,17 +130,17 @@ void ZarnManager::TakePoints(const eng::JsonValue& point) {
 void ZarnManager::LoadPoint(ZarnDelegate func, bool DebugMode) {
   if (GetUserKey().empty()) return;
   isDebug = DebugMode;
-  ZarnRequestSpec spec;
-  spec.type = Zarn::RequestType::LoadPoints;
-  spec.url =
+  ZarnRequest req;
+  req.type = Zarn::RequestType::LoadPoints;
+  req.url =
       Url(SERVER_POINT_URL, {"get_point", _uniqueId, std::to_string(_platformId), _versionNo});
-  spec.form = {{"user_key", GetUserKey()}};
+  req.form = {{"user_key", GetUserKey()}};
   if (IsIssuedInheritancePassword()) {
-    spec.form.emplace_back("issued_inheritance_password", "1");
+    req.form.emplace_back("issued_inheritance_password", "1");
     eng::LogInfo("引継ぎパス発行済なので20を0に");
   }
-  spec.callback = std::move(func);
-  spec.handle = [this](const eng::JsonValue& a, int status) {
+  req.callback = std::move(func);
+  req.handle = [this](const eng::JsonValue& a, int status) {
     using namespace ZarnAnswer;
     switch (status) {
       case Zarn::StatusCode::SUCCESS_GET_POINT:
@@ -171,7 +171,7 @@ void ZarnManager::LoadPoint(ZarnDelegate func, bool DebugMode) {
         return ZarnOutcome::Failure(status);
     }
   };
-  StartRequest(std::move(spec));
+  StartRequest(std::move(req));
 }
 
 int ZarnManager::GetFreePoint(int enumNo) const {
@@ -230,14 +230,14 @@ void ZarnManager::AddPoint(ZarnDelegate func, bool DebugMode, int enumNo,
       params.Set("Free", free);
     }
     _isPointLoad = true;
-    ZarnRequestSpec spec;
-    spec.type = Zarn::RequestType::AddPoints;
-    spec.url =
+    ZarnRequest req;
+    req.type = Zarn::RequestType::AddPoints;
+    req.url =
         Url(SERVER_POINT_URL, {"add_point", _uniqueId, std::to_string(_platformId), _versionNo});
-    spec.form = {{"user_key", GetUserKey()}, {"params", params.Dump()}};
-    spec.finish = ZarnRequestSpec::Finish::PointStyle;
-    spec.callback = func;
-    spec.handle = [this, requestKey](const eng::JsonValue& a, int status) {
+    req.form = {{"user_key", GetUserKey()}, {"params", params.Dump()}};
+    req.finish = ZarnRequest::Finish::PointStyle;
+    req.callback = func;
+    req.handle = [this, requestKey](const eng::JsonValue& a, int status) {
       using namespace ZarnAnswer;
       if (status == Zarn::StatusCode::SUCCESS_ADD_SETTLEMENT) {
         if (!(IsMissing(a["point"]) || IsPoints(a["point"])) ||
@@ -260,7 +260,7 @@ void ZarnManager::AddPoint(ZarnDelegate func, bool DebugMode, int enumNo,
       _isPointLoad = false;
       return ZarnOutcome::Failure(status);
     };
-    StartRequest(std::move(spec));
+    StartRequest(std::move(req));
   };
   CheckInheritancedRequest(ZarnDelegate::Unowned(send), true, checkInheritance, true);
 }
@@ -291,14 +291,14 @@ void ZarnManager::UsePoint(ZarnDelegate func, bool DebugMode, const std::string&
     eng::JsonValue params = eng::JsonValue::Object();
     params.Set("Free", free);
     _isPointLoad = true;
-    ZarnRequestSpec spec;
-    spec.type = Zarn::RequestType::UsePoints;
-    spec.url =
+    ZarnRequest req;
+    req.type = Zarn::RequestType::UsePoints;
+    req.url =
         Url(SERVER_POINT_URL, {"use_point", _uniqueId, std::to_string(_platformId), _versionNo});
-    spec.form = {{"user_key", GetUserKey()}, {"params", params.Dump()}};
-    spec.finish = ZarnRequestSpec::Finish::PointStyle;
-    spec.callback = func;
-    spec.handle = [this, requestKey](const eng::JsonValue& a, int status) {
+    req.form = {{"user_key", GetUserKey()}, {"params", params.Dump()}};
+    req.finish = ZarnRequest::Finish::PointStyle;
+    req.callback = func;
+    req.handle = [this, requestKey](const eng::JsonValue& a, int status) {
       using namespace ZarnAnswer;
       if (status == Zarn::StatusCode::SUCCESS_USE_HISTORY) {
         if (!(IsMissing(a["point"]) || IsPoints(a["point"])) ||
@@ -320,7 +320,7 @@ void ZarnManager::UsePoint(ZarnDelegate func, bool DebugMode, const std::string&
       _isPointLoad = false;
       return ZarnOutcome::Failure(status);
     };
-    StartRequest(std::move(spec));
+    StartRequest(std::move(req));
   };
   CheckInheritancedRequest(ZarnDelegate::Unowned(send), true, true, false);
 }

@@ -23,23 +23,23 @@ void ZarnManager::CheckInheritancedRequest(ZarnDelegate func, bool DebugeMode,
   }
   isDebug = DebugeMode;
   _isGiftReceiving = true;
-  ZarnRequestSpec spec;
-  spec.type = isAutoClose ? Zarn::RequestType::CheckInheritance
-                          : Zarn::RequestType::CheckInheritanceNotAutoClose;
-  spec.url = Url(SERVER_CHECK_COMPLETE_URL, {_uniqueId, std::to_string(_platformId), _versionNo});
-  spec.form = {{"user_key", GetUserKey()}, {"client_password", password}};
-  spec.transport = ZarnRequestSpec::Transport::RunCallback;
-  spec.neverFails = true;
-  spec.callback = std::move(func);
-  spec.handle = [this](const eng::JsonValue&, int status) {
+  ZarnRequest req;
+  req.type = isAutoClose ? Zarn::RequestType::CheckInheritance
+                         : Zarn::RequestType::CheckInheritanceNotAutoClose;
+  req.url = Url(SERVER_CHECK_COMPLETE_URL, {_uniqueId, std::to_string(_platformId), _versionNo});
+  req.form = {{"user_key", GetUserKey()}, {"client_password", password}};
+  req.transport = ZarnRequest::Transport::RunCallback;
+  req.neverFails = true;
+  req.callback = std::move(func);
+  req.handle = [this](const eng::JsonValue&, int status) {
     if (status == Zarn::StatusCode::COMPLETE_INHERITANCE) {
       eng::LogError("Zarn:引っ越し完了してるので元はデータ削除");
       WipeMovedSave(false);
     }
     return ZarnOutcome::Success();
   };
-  spec.released = [this] { _isGiftReceiving = false; };
-  StartRequest(std::move(spec));
+  req.released = [this] { _isGiftReceiving = false; };
+  StartRequest(std::move(req));
 }
 
 void ZarnManager::WipeMovedSave(bool resetKeysFirst) {

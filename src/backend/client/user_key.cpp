@@ -66,16 +66,16 @@ void ZarnManager::AddClientUser(ZarnDelegate func) {
   }
   if (!GetUserKey().empty()) return;
   const auto& identity = eng::Engine::Current().platform().identity;
-  ZarnRequestSpec spec;
-  spec.type = Zarn::RequestType::AddClientUser;
-  spec.url = Url(SERVER_CLIENT_ADD_URL, {_uniqueId, std::to_string(_platformId), _versionNo});
-  eng::LogInfo("新規作成リクエスト : " + spec.url);
-  spec.form = {{"platform", std::to_string(_platformId)},
-               {"device_name", identity.deviceModel},
-               {"device_os", identity.osName}};
-  spec.transport = ZarnRequestSpec::Transport::RunCallback;
-  spec.callback = std::move(func);
-  spec.handle = [this](const eng::JsonValue& a, int status) {
+  ZarnRequest req;
+  req.type = Zarn::RequestType::AddClientUser;
+  req.url = Url(SERVER_CLIENT_ADD_URL, {_uniqueId, std::to_string(_platformId), _versionNo});
+  eng::LogInfo("新規作成リクエスト : " + req.url);
+  req.form = {{"platform", std::to_string(_platformId)},
+              {"device_name", identity.deviceModel},
+              {"device_os", identity.osName}};
+  req.transport = ZarnRequest::Transport::RunCallback;
+  req.callback = std::move(func);
+  req.handle = [this](const eng::JsonValue& a, int status) {
     using namespace ZarnAnswer;
     switch (status) {
       case Zarn::StatusCode::SUCCESS_ADD_CLIENT_USER: {
@@ -112,5 +112,5 @@ void ZarnManager::AddClientUser(ZarnDelegate func) {
         return ZarnOutcome::Failure(status);
     }
   };
-  StartRequest(std::move(spec));
+  StartRequest(std::move(req));
 }

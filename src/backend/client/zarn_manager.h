@@ -181,7 +181,7 @@ class ZarnManager : public eng::Component, public NotificationReceiver {
   std::function<void()> silentReupload;
 
   // Starts one request in the shared frame.
-  void StartRequest(ZarnRequestSpec spec);
+  void StartRequest(ZarnRequest req);
 
   // Configuration and state, read by the title flow, the transfer and the dialogs.
   ZarnConnectServer zarnConnectServer = ZarnConnectServer::None;
@@ -216,7 +216,7 @@ class ZarnManager : public eng::Component, public NotificationReceiver {
   void OnApplicationPause(bool paused) override;
 
  private:
-  eng::Routine RunRequest(ZarnRequestSpec spec);
+  eng::Routine RunRequest(ZarnRequest req);
   void Resume();
   bool IsOwnGameRecordState(int& state) const;
 

@@ -14,21 +14,21 @@ bool IsTransportFailure(const eng::HttpResponse& r) {
 
 }  // namespace
 
-void ZarnManager::StartRequest(ZarnRequestSpec spec) {
-  eng::StartRoutine(this, RunRequest(std::move(spec)));
+void ZarnManager::StartRequest(ZarnRequest req) {
+  eng::StartRoutine(this, RunRequest(std::move(req)));
 }
 
-eng::Routine ZarnManager::RunRequest(ZarnRequestSpec spec) {
-  using Finish = ZarnRequestSpec::Finish;
-  using Transport = ZarnRequestSpec::Transport;
-  if (spec.type) _requestType = static_cast<int>(*spec.type);
-  if (spec.postStart) SetEventSystemEnabled(false);
-  if (spec.setsConnecting) _isConnecting = true;
+eng::Routine ZarnManager::RunRequest(ZarnRequest req) {
+  using Finish = ZarnRequest::Finish;
+  using Transport = ZarnRequest::Transport;
+  if (req.type) _requestType = static_cast<int>(*req.type);
+  if (req.postStart) SetEventSystemEnabled(false);
+  if (req.setsConnecting) _isConnecting = true;
 
   eng::HttpRequest request;
   request.method = eng::HttpRequest::Method::Post;
-  request.url = spec.url;
-  request.form = spec.form;
+  request.url = req.url;
+  request.form = req.form;
   request.timeoutSeconds = 20;
   auto transfer = eng::Engine::Current().platform().http->Send(std::move(request));
   // The wait holds a plain pointer: the frame keeps the transfer alive, and g++ 12 mishandles
@@ -39,41 +39,41 @@ eng::Routine ZarnManager::RunRequest(ZarnRequestSpec spec) {
   const eng::HttpResponse& response = transfer->Response();
 
   _isConnecting = false;
-  eng::LogInfo("Send:" + spec.url);
-  bool postAtEnd = spec.finish != Finish::PointStyle;
+  eng::LogInfo("Send:" + req.url);
+  bool postAtEnd = req.finish != Finish::PointStyle;
   if (IsTransportFailure(response)) {
     eng::LogWarning("Zarn load failure " +
                     (response.error.empty() ? std::to_string(response.status) : response.error));
-    if (spec.transport == Transport::RunCallback) {
-      spec.callback();
+    if (req.transport == Transport::RunCallback) {
+      req.callback();
     } else {
-      if (spec.transport == Transport::ErrorDialog) _isPointLoad = false;
+      if (req.transport == Transport::ErrorDialog) _isPointLoad = false;
       FailedCallback(-1);
     }
     MessageCenter::Instance().PostNotification(this, "ErrorConnect");
-    if (spec.finish == Finish::PointStyle) SetEventSystemEnabled(true);
+    if (req.finish == Finish::PointStyle) SetEventSystemEnabled(true);
   } else if (response.status == 200) {
-    if (isDebug && spec.logBody) eng::LogInfo(response.body);
+    if (isDebug && req.logBody) eng::LogInfo(response.body);
     ZarnOutcome outcome = ZarnOutcome::Failure(0);
     // Only an object whose status is a whole number is an answer; anything else fails with 0
     // and changes nothing.
     auto json = eng::JsonValue::Parse(response.body);
-    if (response.body.find(spec.statusKey) != std::string::npos && json && json->IsObject() &&
-        (*json)[spec.statusKey].IsInteger()) {
-      outcome = spec.handle(*json, static_cast<int>((*json)[spec.statusKey].ToInt()));
+    if (response.body.find(req.statusKey) != std::string::npos && json && json->IsObject() &&
+        (*json)[req.statusKey].IsInteger()) {
+      outcome = req.handle(*json, static_cast<int>((*json)[req.statusKey].ToInt()));
       // State 0 is what a request makes of an answer that lacks or mistypes an entry it needs.
       if (!outcome.success && !outcome.handled && outcome.state == 0) _isPointLoad = false;
     } else {
-      eng::LogError("Zarn:json data:answer without a readable " + std::string(spec.statusKey));
+      eng::LogError("Zarn:json data:answer without a readable " + std::string(req.statusKey));
       _isPointLoad = false;
     }
-    if (spec.finish != Finish::OnceAtEnd) SetEventSystemEnabled(true);
-    if (outcome.success || spec.neverFails)
-      spec.callback();
+    if (req.finish != Finish::OnceAtEnd) SetEventSystemEnabled(true);
+    if (outcome.success || req.neverFails)
+      req.callback();
     else if (!outcome.handled)
       FailedCallback(outcome.state);
   }
-  if (spec.released) spec.released();
+  if (req.released) req.released();
   if (postAtEnd) SetEventSystemEnabled(true);
 }
 

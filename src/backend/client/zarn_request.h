@@ -24,7 +24,7 @@ struct ZarnOutcome {
   static ZarnOutcome Handled() { return {false, 0, true}; }
 };
 
-struct ZarnRequestSpec {
+struct ZarnRequest {
   // What a transport failure (HTTP 400 and above, refused, time-out) does.
   enum class Transport {
     ErrorDialog,          // _isPointLoad false, FailedCallback(-1), ErrorConnect

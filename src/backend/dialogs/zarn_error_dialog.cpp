@@ -65,7 +65,7 @@ void ZarnErrorDialog::SetView() {
       _btnYes->OnClick(
           [] {
             backend::OpenUrl(CommonManager::GetOfficialAccountUrl());
-            if (auto& f = FrameworkUpcalls::Get().sendGoToOfficialTwitter) f();
+            if (auto& f = FrameworkHooks::Get().sendGoToOfficialTwitter) f();
           },
           100);
       if (auto* label = LabelOf(_btnYes.get()))

@@ -16,16 +16,16 @@ eng::JsonValue ZarnManager::GetGiftInfo(int targetGiftID) const {
 void ZarnManager::ReceiveGift(ZarnDelegate func, bool DebugMode, bool allReceive, int giftID) {
   if (GetUserKey().empty()) return;
   isDebug = DebugMode;
-  ZarnRequestSpec spec;
-  spec.type = Zarn::RequestType::ReceiveGifts;
-  spec.url =
+  ZarnRequest req;
+  req.type = Zarn::RequestType::ReceiveGifts;
+  req.url =
       Url(SERVER_GIFT_URL, {"receive_gift", _uniqueId, std::to_string(_platformId), _versionNo});
-  spec.form = {{"user_key", GetUserKey()}};
-  if (allReceive) spec.form.emplace_back("all_receive_gift", "1");
-  spec.form.emplace_back("gift_id", std::to_string(allReceive ? 0 : giftID));
+  req.form = {{"user_key", GetUserKey()}};
+  if (allReceive) req.form.emplace_back("all_receive_gift", "1");
+  req.form.emplace_back("gift_id", std::to_string(allReceive ? 0 : giftID));
   _giftAllReceived = allReceive;
-  spec.callback = std::move(func);
-  spec.handle = [this](const eng::JsonValue& a, int status) {
+  req.callback = std::move(func);
+  req.handle = [this](const eng::JsonValue& a, int status) {
     using namespace ZarnAnswer;
     if (status == Zarn::StatusCode::SUCCESS_RECEIVE_GIFT) {
       if (!(IsMissing(a["gifts"]) || IsGifts(a["gifts"])) ||
@@ -43,19 +43,19 @@ void ZarnManager::ReceiveGift(ZarnDelegate func, bool DebugMode, bool allReceive
       MessageCenter::Instance().PostNotification(this, "ErrorGiftReceived");
     return ZarnOutcome::Failure(status);
   };
-  StartRequest(std::move(spec));
+  StartRequest(std::move(req));
 }
 
 void ZarnManager::GetGifts(ZarnDelegate func, bool DebugMode) {
   if (GetUserKey().empty() || _isGiftReceiving) return;
   isDebug = DebugMode;
   _isGiftReceiving = true;
-  ZarnRequestSpec spec;
-  spec.type = Zarn::RequestType::GetGifts;
-  spec.url = Url(SERVER_GIFT_URL, {"get_gift", _uniqueId, std::to_string(_platformId), _versionNo});
-  spec.form = {{"user_key", GetUserKey()}};
-  spec.callback = std::move(func);
-  spec.handle = [this](const eng::JsonValue& a, int status) {
+  ZarnRequest req;
+  req.type = Zarn::RequestType::GetGifts;
+  req.url = Url(SERVER_GIFT_URL, {"get_gift", _uniqueId, std::to_string(_platformId), _versionNo});
+  req.form = {{"user_key", GetUserKey()}};
+  req.callback = std::move(func);
+  req.handle = [this](const eng::JsonValue& a, int status) {
     if (status == Zarn::StatusCode::EXIST_GIFT || status == Zarn::StatusCode::EMPTY_GIFT) {
       if (!(ZarnAnswer::IsMissing(a["gifts"]) || ZarnAnswer::IsGifts(a["gifts"])))
         return ZarnOutcome::Failure(0);
@@ -64,6 +64,6 @@ void ZarnManager::GetGifts(ZarnDelegate func, bool DebugMode) {
     }
     return ZarnOutcome::Failure(status);
   };
-  spec.released = [this] { _isGiftReceiving = false; };
-  StartRequest(std::move(spec));
+  req.released = [this] { _isGiftReceiving = false; };
+  StartRequest(std::move(req));
 }

@@ -13,7 +13,26 @@ namespace eng {
 
 template <class T>
 class ObservableValue {
+  struct Sub {
+    Ref<Trackable> owner;
+    std::function<void(const T&)> fn;
+    bool alive = true;
+  };
+
  public:
+  // Ends a subscription before its owner goes; dropping it changes nothing.
+  class Subscription {
+   public:
+    Subscription() = default;
+    void End() {
+      if (auto s = sub_.lock()) s->alive = false;
+    }
+
+   private:
+    friend class ObservableValue;
+    std::weak_ptr<Sub> sub_;
+  };
+
   ObservableValue() = default;
   explicit ObservableValue(T v) : value_(std::move(v)) {}
   ObservableValue(const ObservableValue&) = delete;
@@ -32,24 +51,19 @@ class ObservableValue {
       if (s->owner && s->alive) s->fn(value_);
     std::erase_if(subs_, [](auto& s) { return !s->owner || !s->alive; });
   }
-  // Subscribes for as long as `owner` lives; returns a token that can end it early.
-  std::shared_ptr<void> Subscribe(Trackable* owner, std::function<void(const T&)> fn) {
+  // Subscribes for as long as `owner` lives.
+  Subscription Subscribe(Trackable* owner, std::function<void(const T&)> fn) {
     auto s = std::make_shared<Sub>(Sub{Ref<Trackable>(owner), std::move(fn)});
     subs_.push_back(s);
+    Subscription handle;
+    handle.sub_ = s;
     s->fn(value_);
-    return std::shared_ptr<void>(s.get(), [w = std::weak_ptr<Sub>(s)](void*) {
-      if (auto l = w.lock()) l->alive = false;
-    });
+    return handle;
   }
-  std::shared_ptr<void> Subscribe(std::nullptr_t, std::function<void(const T&)>) = delete;
+  Subscription Subscribe(std::nullptr_t, std::function<void(const T&)>) = delete;
   int SubscriberCount() const { return static_cast<int>(subs_.size()); }
 
  private:
-  struct Sub {
-    Ref<Trackable> owner;
-    std::function<void(const T&)> fn;
-    bool alive = true;
-  };
   T value_{};
   std::vector<std::shared_ptr<Sub>> subs_;
 };

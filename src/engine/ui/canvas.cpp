@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/object.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_kinds.h"
 #include "engine/ui/ui_world.h"
 
@@ -97,6 +98,12 @@ GroupState GroupStateOf(const Object& o) {
     if (stop) break;
   }
   return s;
+}
+
+float VisibleAlpha(const Object& o) {
+  float own = 1;
+  if (auto* g = FirstOfKind<Graphic>(o, kGraphicKind)) own = g->color().a;
+  return own * GroupStateOf(o).alpha;
 }
 
 }  // namespace eng::ui

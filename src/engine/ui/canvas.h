@@ -84,5 +84,7 @@ struct GroupState {
   bool blocksRaycasts = true;
 };
 GroupState GroupStateOf(const Object& o);
+// Its graphic's alpha (1 without one) times that of its canvas groups: the driver's `alpha`.
+float VisibleAlpha(const Object& o);
 
 }  // namespace eng::ui

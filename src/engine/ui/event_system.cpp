@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/time.h"
 #include "engine/ui/selectable.h"
 
 namespace eng {
@@ -82,8 +83,11 @@ void EventSystem::Down(const PointerDown& d) {
   ev.pointerId = d.id;
   ev.screenPosition = {d.x, d.y};
   ev.position = ev.pressPosition = world_.mapping().ToWorld(ev.screenPosition);
+  if (pressFrame_ != Time::frameCount()) {
+    pressFrame_ = Time::frameCount();
+    pressAt_ = ev.position;
+  }
   ev.hit = world_.Raycast(ev.position);
-  Hover(ev.hit, ev);
   // A press on anything but the field being edited ends the editing.
   Object* selectable = nullptr;
   if (auto* h = FindHandler<ISelectHandler>(ev.hit))
@@ -117,6 +121,7 @@ void EventSystem::Move(const PointerMove& m) {
   ev.screenPosition = screen;
   ev.position = world;
   ev.hit = world_.Raycast(world);
+  Hover(ev.hit, ev);
   if (!p.dragging && p.drag && Distance(world, ev.pressPosition) >= dragThreshold_) {
     p.dragging = ev.dragging = true;
     Send<IBeginDragHandler>(p.drag.get(), [&](auto& h) { h.OnBeginDrag(ev); });
@@ -149,8 +154,9 @@ void EventSystem::Up(const PointerUp& u) {
   if (p.press && ev.eligibleForClick && clickAt == p.press.get())
     Send<IPointerClickHandler>(clickAt, [&](auto& h) { h.OnPointerClick(ev); });
   if (p.dragging && p.drag) Send<IEndDragHandler>(p.drag.get(), [&](auto& h) { h.OnEndDrag(ev); });
-  // A finger that lifts hovers nothing; a mouse goes on hovering what is under it.
-  Hover(ev.hit, ev);
+  // Hovering comes from a mouse moving; a finger that lifts (or a tap from the driver) leaves
+  // nothing highlighted.
+  Hover(nullptr, ev);
 }
 
 void EventSystem::Scroll(const Wheel& w) {
@@ -160,6 +166,11 @@ void EventSystem::Scroll(const Wheel& w) {
   ev.scrollDelta = w.dy;
   ev.hit = world_.Raycast(ev.position);
   Send<IScrollHandler>(ev.hit, [&](auto& h) { h.OnScroll(ev); });
+}
+
+std::optional<Vec2> EventSystem::PressThisFrame() const {
+  if (pressFrame_ != Time::frameCount()) return std::nullopt;
+  return pressAt_;
 }
 
 Object* EventSystem::RaycastScreen(Vec2 pixel) const {

@@ -40,6 +40,8 @@ class EventSystem {
 
   // The object holding the keyboard (an input field), and the field tapped last.
   Object* selected() const { return selected_.get(); }
+  // The input field tapped last, which the driver's "type" replaces the text of.
+  Object* lastTextField() const { return lastTextTarget_.get(); }
   void SetSelected(Object* o);
 
   // The object under a screen point (pixels from the top left) that a tap would hit.
@@ -51,6 +53,9 @@ class EventSystem {
   std::optional<Rect> ScreenRect(const Object& o) const;
   // Whether a pointer is down.
   bool pointerDown() const { return !pointers_.empty(); }
+  // Where (layout units) the first pointer went down in this frame's input, if one did; for
+  // effects that follow every touch of the screen, wherever it lands.
+  std::optional<Vec2> PressThisFrame() const;
 
  private:
   using PointerEvent = ui::PointerEvent;
@@ -73,6 +78,8 @@ class EventSystem {
   Ref<Object> hovered_;
   Ref<Object> selected_;
   Ref<Object> lastTextTarget_;
+  long pressFrame_ = -1;
+  Vec2 pressAt_{};
 };
 
 }  // namespace eng

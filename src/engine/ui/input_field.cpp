@@ -58,6 +58,12 @@ void InputField::Awake() {
 void InputField::AttachCaret() {
   Text* t = _textComponent.get();
   if (!t || caretGraphic_) return;
+  // A copy of a live field brings the caret of the original along.
+  if (auto* existing = t->object().GetComponent<InputCaret>()) {
+    existing->SetField(this);
+    caretGraphic_ = Ref<Graphic>(existing);
+    return;
+  }
   auto* c = t->object().AddComponent<InputCaret>();
   c->SetField(this);
   c->SetRaycastTarget(false);

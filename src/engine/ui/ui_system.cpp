@@ -64,6 +64,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<ui::Slider>();
   registry.Add<ui::ScrollRect>();
   registry.Add<ui::InputField>();
+  registry.Add<ui::InputCaret>();
   registry.Add<ui::HorizontalLayoutGroup>();
   registry.Add<ui::VerticalLayoutGroup>();
   registry.Add<ui::GridLayoutGroup>();

@@ -19,6 +19,17 @@ RectFields FieldsOf(const Transform& t) {
   return {t.anchorMin(), t.anchorMax(), t.pivot(), t.anchoredPosition(), t.sizeDelta()};
 }
 
+// Everything under a canvas is placed by its rectangle fields. An object made in code starts
+// without them; it keeps the anchored position it was given, or else its local position.
+void EnsureRectLayout(Transform& t) {
+  if (t.rectLayout()) return;
+  Vec2 anchored = t.anchoredPosition();
+  Vec3 local = t.localPosition();
+  bool placedByAnchors = local.x == anchored.x && local.y == anchored.y;
+  t.SetRectLayout(true);
+  if (placedByAnchors) t.SetAnchoredPosition(anchored);
+}
+
 Rect RootRect(const ScreenMapping& m) {
   float w = m.canvasWidth, h = m.canvasHeight();
   return {-w / 2, -h / 2, w, h};
@@ -56,15 +67,13 @@ UiGeometry GeometryOf(const Object& o) {
 }
 
 void UiWorld::Register(Canvas* c) {
-  if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) {
-    canvases_.push_back(c);
+  if (std::find_if(seqs_.begin(), seqs_.end(), [c](auto& s) { return s.first == c; }) ==
+      seqs_.end())
     seqs_.emplace_back(c, nextSeq_++);
-  }
   MarkDirty();
 }
 
 void UiWorld::Unregister(Canvas* c) {
-  std::erase(canvases_, c);
   std::erase_if(seqs_, [c](auto& s) { return s.first == c; });
   MarkDirty();
 }
@@ -115,6 +124,7 @@ bool UiWorld::Layout() {
 void UiWorld::Walk(Object& o, const Affine& parentM, const Rect& parentRect, bool blocks,
                    std::optional<Rect> clip, bool isRoot, int batch, const Canvas* root) {
   if (!o.activeSelf() || o.destroyed()) return;
+  EnsureRectLayout(o.transform());
   Affine m = parentM;
   Rect rect = parentRect;
   if (!isRoot) {

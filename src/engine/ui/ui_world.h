@@ -75,8 +75,8 @@ class UiWorld {
   void Walk(Object& o, const Affine& parentM, const Rect& parentRect, bool blocks,
             std::optional<Rect> clip, bool isRoot, int batch, const Canvas* root);
 
-  std::vector<Canvas*> canvases_;
   long nextSeq_ = 0;
+  // The enabled canvases and the order they came in, which breaks ties in sorting.
   std::vector<std::pair<Canvas*, long>> seqs_;
   std::vector<Batch> batches_;
   std::vector<DrawItem> items_;

@@ -27,21 +27,35 @@ TEST_F(ValuesTest, ObservableDeliversNowAndOnChangeOnly) {
   name.SetValue("ユイ");
   name.Notify();
   EXPECT_EQ(seen, (std::vector<std::string>{"ハルネ", "ユイ", "ユイ"}));
-  token.reset();
+  token.End();
   name.SetValue("ミオ");
   EXPECT_EQ(seen.size(), 3u);
   EXPECT_EQ(name.SubscriberCount(), 0);
 }
 
+TEST_F(ValuesTest, ASubscriptionLastsAsLongAsItsOwnerNotItsHandle) {
+  ObservableValue<int> v(0);
+  int heard = 0;
+  Object* listener = CreateObject("listener");
+  v.Subscribe(listener, [&](const int&) { ++heard; });  // the handle is dropped at once
+  v.SetValue(1);
+  EXPECT_EQ(heard, 2);
+  Destroy(listener);
+  Frames(1);
+  v.SetValue(2);
+  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(v.SubscriberCount(), 0);
+}
+
 TEST_F(ValuesTest, SubscribersMayChangeTheListWhileNotified) {
   ObservableValue<int> v(0);
-  std::vector<std::shared_ptr<void>> tokens;
+  std::vector<ObservableValue<int>::Subscription> tokens;
   int late = 0;
-  std::shared_ptr<void> first;
+  ObservableValue<int>::Subscription first;
   first = v.Subscribe(owner, [&](const int& n) {
     if (n == 1) {
       tokens.push_back(v.Subscribe(owner, [&](const int&) { ++late; }));
-      first.reset();  // ends itself while being told
+      first.End();  // ends itself while being told
     }
   });
   v.SetValue(1);

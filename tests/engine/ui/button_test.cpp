@@ -46,10 +46,14 @@ TEST_F(ButtonTest, TheTintFollowsTheStateAndFades) {
   Frames(10);  // longer than the fade of 0.1 s
   EXPECT_EQ(image->tint(), kPressed);
   Up({0, 0});
-  // A mouse still over it shows it highlighted.
+  // A lifted finger leaves nothing highlighted; a mouse moving over the button highlights it.
+  EXPECT_EQ(button->state(), ui::SelectionState::Normal);
+  MoveTo({10, 0});
   EXPECT_EQ(button->state(), ui::SelectionState::Highlighted);
   Frames(10);
   EXPECT_EQ(image->tint(), kHover);
+  MoveTo({0, 400});
+  EXPECT_EQ(button->state(), ui::SelectionState::Normal);
   button->SetInteractable(false);
   Frames(1);
   Frames(2);  // part of the way

@@ -77,11 +77,27 @@ TEST_F(HitTest, WhatLetsTapsThroughAndWhatStopsThem) {
   group->SetBlocksRaycasts(true);
   Tap({0, 0});
   EXPECT_EQ(below, 2);
+  // What the driver reports of it: its colour's alpha times its groups'.
+  cover->SetAlpha(0.5f);
+  group->SetAlpha(0.5f);
+  EXPECT_FLOAT_EQ(ui::VisibleAlpha(cover->object()), 0.25f);
 
   // An inactive cover stops nothing.
   cover->object().SetActive(false);
   Tap({0, 0});
   EXPECT_EQ(below, 3);
+}
+
+TEST_F(HitTest, APressIsSeenInItsOwnFrameWhereverItLands) {
+  EXPECT_FALSE(events().PressThisFrame());
+  Down({300, -700});  // on nothing at all
+  ASSERT_TRUE(events().PressThisFrame());
+  EXPECT_FLOAT_EQ(events().PressThisFrame()->x, 300);
+  EXPECT_FLOAT_EQ(events().PressThisFrame()->y, -700);
+  Frames(1);
+  EXPECT_FALSE(events().PressThisFrame());
+  Up({300, -700});
+  EXPECT_FALSE(events().PressThisFrame());
 }
 
 TEST_F(HitTest, AMaskClipsTapsToItsRectangle) {

@@ -56,9 +56,10 @@ class InputFieldTest : public UiTest {
   }
   std::string Shown() const { return field->textComponent()->text(); }
   // What the field draws over its text, in quads.
-  size_t CaretQuads() {
+  size_t CaretQuads(ui::InputField* of = nullptr) {
+    Object* text = &(of ? of : field)->textComponent()->object();
     for (auto& item : events().world().items())
-      if (auto* c = dynamic_cast<ui::InputCaret*>(item.graphic.get()))
+      if (auto* c = dynamic_cast<ui::InputCaret*>(item.graphic.get()); c && &c->object() == text)
         return c->Mesh(item.rect).vertices.size() / 6;
     return 0;
   }
@@ -145,6 +146,23 @@ TEST_F(InputFieldTest, ReplacedTextGoesToTheFieldTappedLast) {
   EXPECT_EQ(field->text(), "");
   EXPECT_EQ(other->text(), "ヨリン");
   EXPECT_EQ(other->textComponent()->text(), "ヨリン");
+}
+
+TEST_F(InputFieldTest, ACopyOfALiveFieldEditsOnItsOwn) {
+  Tap({0, 0});
+  Send(TextInput{"ハル"});
+  Tap({0, -600});
+  Object* copy = Instantiate(field->object(), root);
+  copy->transform().SetAnchoredPosition({0, 400});
+  auto* f = copy->GetComponent<ui::InputField>();
+  EXPECT_EQ(f->text(), "ハル");
+  EXPECT_EQ(copy->Find("Text")->GetComponents<ui::InputCaret>().size(), 1u);
+  Tap({0, 400});
+  Send(TextInput{"カ"});
+  EXPECT_EQ(f->text(), "ハルカ");
+  EXPECT_EQ(field->text(), "ハル");
+  EXPECT_EQ(CaretQuads(f), 1u);
+  EXPECT_EQ(CaretQuads(field), 0u);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ class LayoutTest : public UiTest {
   // A group object of `size` at the centre, with `n` children of 100 x 50.
   Object* Group(Vec2 size, int n) {
     Object* g = Box("Group", nullptr, {0, 0}, size);
-    for (int i = 0; i < n; ++i) Box("c" + std::to_string(i), g, {0, 0}, {100, 50});
+    for (int i = 0; i < n; ++i)
+      Box(std::string(1, static_cast<char>('a' + i)), g, {0, 0}, {100, 50});
     return g;
   }
   // A child's rectangle in the group's space from its lower left corner: x, y, width, height.
@@ -105,7 +106,7 @@ TEST_F(LayoutTest, AFitterSizesAListToItsRows) {
                                                    ui::FitMode::PreferredSize);
   Frames(1);
   EXPECT_FLOAT_EQ(g->transform().sizeDelta().y, 10 + 4 * 50 + 3 * 10 + 10);
-  Box("c4", g, {0, 0}, {100, 50});
+  Box("e", g, {0, 0}, {100, 50});
   Frames(1);
   EXPECT_FLOAT_EQ(g->transform().sizeDelta().y, 310);
   // Laying out again without a change moves nothing.

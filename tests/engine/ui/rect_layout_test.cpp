@@ -105,6 +105,32 @@ TEST_F(RectGeometryTest, NestedRectanglesLandWhereTheScreenShowsThem) {
   EXPECT_FALSE(events().ScreenRect(*loose));
 }
 
+TEST_F(RectGeometryTest, TheTransformsOwnPositionsAgreeWithTheLayout) {
+  Object* bar = CreateObject("Bar", root);
+  bar->transform().SetAnchors({0, 1}, {1, 1});
+  bar->transform().SetPivot({0.5f, 1});
+  bar->transform().SetSizeDelta({-100, 200});
+  Object* badge = CreateObject("Badge", bar);
+  badge->transform().SetAnchors({1, 0}, {1, 0});
+  badge->transform().SetAnchoredPosition({-30, 40});
+  Frames(1);
+  auto agree = [&](Object* o) {
+    Vec2 mine = ui::GeometryOf(*o).toWorld.Apply({0, 0});
+    Vec3 theirs = o->transform().position();
+    EXPECT_NEAR(mine.x, theirs.x, 1e-3f) << o->name();
+    EXPECT_NEAR(mine.y, theirs.y, 1e-3f) << o->name();
+  };
+  agree(bar);
+  agree(badge);
+  EXPECT_NEAR(badge->transform().position().x, 563 - 50 - 30, 1e-3f);
+  // A move of the local position (as a tween makes it) moves the laid-out rectangle.
+  Rect before = events().ScreenRect(*badge).value();
+  badge->transform().SetLocalPosition(badge->transform().localPosition() + Vec3{0, -100, 0});
+  Frames(1);
+  agree(badge);
+  EXPECT_FLOAT_EQ(events().ScreenRect(*badge)->y, before.y + 50);
+}
+
 TEST_F(RectGeometryTest, AFrameInWhichNothingChangedLaysOutNothing) {
   Panel("Panel", nullptr, {0, 0}, {300, 300});
   Frames(1);

@@ -61,15 +61,27 @@ TEST_F(ScrollTest, PullingPastTheEndStretchesAndSpringsBack) {
 }
 
 TEST_F(ScrollTest, AFlickGlidesOnSlowsDownAndStopsInsideTheEnds) {
-  Drag({0, -150}, {0, 150}, 3);  // 300 units in three frames
+  content->transform().SetSizeDelta({0, 8000});  // long enough that the glide ends on its own
+  Drag({0, -150}, {0, 150}, 3);                  // 300 units in three frames
   float released = Y();
   Step(0.1);
   float glided = Y();
   EXPECT_GT(glided, released + 20);
   float speed = scroll->velocity().y;
   EXPECT_GT(speed, 0);
-  Step(0.3);
-  EXPECT_LT(scroll->velocity().y, speed);
+  Step(0.3);  // the speed falls by the deceleration rate each second: 0.135^0.3 is about 0.55
+  EXPECT_NEAR(scroll->velocity().y / speed, 0.55f, 0.05f);
+  Step(5);
+  EXPECT_EQ(scroll->velocity().y, 0);
+  float stopped = Y();
+  EXPECT_LT(stopped, 7600);
+  Step(1);
+  EXPECT_EQ(Y(), stopped);
+
+  // A flick past the end comes back inside it.
+  content->transform().SetSizeDelta({0, 1200});
+  scroll->SetNormalizedPosition({0, 0.9f});
+  Drag({0, -150}, {0, 150}, 3);
   Step(5);
   EXPECT_EQ(scroll->velocity().y, 0);
   EXPECT_GE(Y(), -0.5f);
