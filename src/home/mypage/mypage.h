@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/observable.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
 #include "framework/screens/screen_base.h"

@@ -2,7 +2,6 @@
 
 #include "framework/routines/rect_transform_extension.h"
 #include "framework/screens/screen_manager.h"
-#include "backend/notice/zarn_notice.h"
 #include "home/room/room_hooks.h"
 
 void MypageNotice::Awake() {
@@ -22,7 +21,7 @@ void MypageNotice::Initialize() {
 
 void MypageNotice::Show() {
   ScreenBase::Show();
-  ZarnNotice::SetLastTimeReadNotice();
+  RoomHooks::SetLastTimeReadNotice();
   RoomHooks::ShowNoticeWebView(_rectTransform.get());
 }
 

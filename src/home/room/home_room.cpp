@@ -47,7 +47,7 @@ void HomeRoom::Start() {
 }
 
 void HomeRoom::UpdateYorinButton() {
-  _timerSubscription.reset();
+  _timerSubscription.End();
   if (ExpManager::IsUnlockExpTank()) {
     SetActive(_lock.get(), false);
     _timerSubscription = ExpManager::ExpTankTimerProperty().Subscribe(

@@ -4,7 +4,9 @@
 // home screen's object beside Home and binds the same buttons by name.
 #pragma once
 
-#include <memory>
+#include <string>
+
+#include "engine/core/observable.h"
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -43,6 +45,6 @@ class HomeRoom : public eng::Component {
   ENG_FIELDS(_btnYorinRoom, _lock, _badgeYorinRoom, _textExp, _yorinRoomFinger, _transButtons,
              _btnDailyQuest, _btnHelp)
 
-  std::shared_ptr<void> _timerSubscription;
+  eng::ObservableValue<std::string>::Subscription _timerSubscription;
   bool _dailyQuestOpen = false;
 };

@@ -43,6 +43,10 @@ void RoomHooks::HideNoticeWebView() {
   if (auto& f = Get().hideNoticeWebView) f();
 }
 
+void RoomHooks::SetLastTimeReadNotice() {
+  if (auto& f = Get().setLastTimeReadNotice) f();
+}
+
 bool RoomHooks::ShowDailyQuests(std::function<void(bool expTaken)> onClosed) {
   auto& f = Get().showDailyQuests;
   if (!f) {

@@ -27,6 +27,8 @@ struct RoomHooks {
   // The backend's notice page in a web view fitted to `area`, and its removal.
   std::function<void(eng::Object* area)> showNoticeWebView;
   std::function<void()> hideNoticeWebView;
+  // Records now as the time the notices were last read.
+  std::function<void()> setLastTimeReadNotice;
 
   static RoomHooks& Get();
 
@@ -37,6 +39,7 @@ struct RoomHooks {
   static eng::ObservableValue<bool>* IsUnReceiveDailyQuest();
   static void ShowNoticeWebView(eng::Object* area);
   static void HideNoticeWebView();
+  static void SetLastTimeReadNotice();
   static bool ShowDailyQuests(std::function<void(bool expTaken)> onClosed);
 };
 

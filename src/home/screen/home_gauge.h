@@ -38,7 +38,7 @@ class HomeGauge {
   void ResetFullGauge();
 
   Home& h;
-  std::shared_ptr<void> _expSubscription;
+  bool _expSubscription = false;
   eng::TweenHandle _fillTween;
   bool _storyPending = false;
 };
