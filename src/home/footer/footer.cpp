@@ -32,8 +32,9 @@ void Footer::Awake() {
     if (_btnDebug) _btnDebug->object().SetActive(true);
     if (_txtDebugTime) {
       _txtDebugTime->object().SetActive(true);
-      _txtDebugTime->SetColor(DateTimeServer::IsDebugDateChange() ? eng::Color{1, 0, 0, 1}
-                                                                  : eng::Color{0.5f, 0.5f, 0.5f, 1});
+      _txtDebugTime->SetColor(DateTimeServer::IsDebugDateChange()
+                                  ? eng::Color{1, 0, 0, 1}
+                                  : eng::Color{0.5f, 0.5f, 0.5f, 1});
       _txtDebugTime->SetText(DateTimeServer::GetNowTimeStr());
       ZarnManager::OnUpdate().Sample(1s).Subscribe(
           this, [this] { _txtDebugTime->SetText(DateTimeServer::GetNowTimeStr()); });
@@ -43,8 +44,8 @@ void Footer::Awake() {
     if (_txtDebugTime) _txtDebugTime->object().SetActive(false);
   }
   AnimationMoveBottom(0);
-  for (FooterButton* b : {_btnCollection.get(), _btnShop.get(), _btnHome.get(), _btnStory.get(),
-                          _btnMypage.get()}) {
+  for (FooterButton* b :
+       {_btnCollection.get(), _btnShop.get(), _btnHome.get(), _btnStory.get(), _btnMypage.get()}) {
     const ScreenState screen = b->Screen();
     b->OnClick([] { RoomHooks::HideNoticeWebView(); }, 0);
     b->OnClick([this, screen] { ChangeScreen(screen); }, 100);
@@ -94,8 +95,8 @@ void Footer::UpdateUI() {
       b->button()->SetInteractable(b->Screen() != current);
     }
     eng::ui::Image* cover = b->ImageCover();
-    const eng::Color to = white ? eng::Color{1, 1, 1, 1}
-                                : eng::Color{kCoverGrey, kCoverGrey, kCoverGrey, 1};
+    const eng::Color to =
+        white ? eng::Color{1, 1, 1, 1} : eng::Color{kCoverGrey, kCoverGrey, kCoverGrey, 1};
     eng::Tweens::KillTarget(cover, true);
     eng::Tween(this, cover->ColorTo(to, 0.25s));
   }

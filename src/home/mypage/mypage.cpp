@@ -79,8 +79,8 @@ void Mypage::UpdateNameText(const std::string& name) {
 }
 
 void Mypage::UpdateDataResetItemButton() {
-  _btnDataReset->object().SetActive(
-      ZarnManager::Instance().GetItemCount(Zarn::Item::DataReset) > 0);
+  _btnDataReset->object().SetActive(ZarnManager::Instance().GetItemCount(Zarn::Item::DataReset) >
+                                    0);
 }
 
 void Mypage::ChangeScreen(ScreenState screen) {

@@ -83,7 +83,8 @@ void ExpTank::ShowDialog() {
   d->object().SetName(_dialogName);
   d->object().transform().SetLocalScale({1, 1, 1});
   if (auto* t = d->TxtTitle()) t->SetText(GetDialogTitle());
-  if (auto* view = eng::Templates::Instantiate<ExpTankContents>(kContentsPrefab, d->ImgDialogBase()))
+  if (auto* view =
+          eng::Templates::Instantiate<ExpTankContents>(kContentsPrefab, d->ImgDialogBase()))
     view->Init();
   _canGetTankExp = CanGetTankExp();
   ExpManager::ExpTankTimerProperty().Subscribe(d, [d](const std::string&) {
@@ -236,8 +237,8 @@ void ExpTank::NewPage(CustomDialogManager* dialog) {
   SetActive(Button(dialog, 0), page != 0);
   SetActive(Button(dialog, 1), page != 2);
   for (int i = 0; i < 4; ++i) {
-    const bool on = (page == 0 && i == 0) || (page == 1 && (i == 1 || i == 2)) ||
-                    (page == 2 && i == 3);
+    const bool on =
+        (page == 0 && i == 0) || (page == 1 && (i == 1 || i == 2)) || (page == 2 && i == 3);
     SetTextActive(dialog, i, on);
   }
   if (page == 2)

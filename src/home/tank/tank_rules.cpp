@@ -42,7 +42,8 @@ int TankExpAt(double seconds, int capacity) {
     const double inHour = std::trunc(s) - 3600.0 * hours;
     return collectable + static_cast<int>(share / 3600 * inHour);
   }
-  const double perSecond = kTankExpHourRate[kExpTankBorderHour] * static_cast<float>(capacity) / 7200;
+  const double perSecond =
+      kTankExpHourRate[kExpTankBorderHour] * static_cast<float>(capacity) / 7200;
   return static_cast<int>(std::trunc(s) * perSecond);
 }
 

@@ -10,7 +10,7 @@
 inline constexpr std::array<int, 4> kTankExpLimit{200, 250, 300, 400};
 // The share of the capacity that each hour completes, by hour 0 to 8. Hour 1 earns nothing of
 // its own: the first share belongs to the first two hours together. The shares add up to 1.
-inline constexpr std::array<float, 9> kTankExpHourRate{0,    0,     0.1f, 0.1f, 0.1f,
+inline constexpr std::array<float, 9> kTankExpHourRate{0,     0,     0.1f, 0.1f, 0.1f,
                                                        0.15f, 0.15f, 0.2f, 0.2f};
 inline constexpr int kExpTankLevelLimit = 4;
 inline constexpr int kExpTankBorderHour = 2;
