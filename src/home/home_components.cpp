@@ -3,10 +3,12 @@
 #include "engine/scene/registry.h"
 #include "home/exp/exp_manager.h"
 #include "home/player/player_manager.h"
+#include "home/room/room_components.h"
 #include "home/screen/home.h"
 
 void RegisterHomeComponents(eng::ComponentRegistry& registry) {
   registry.Add<Home>();
   registry.Add<PlayerManager>();
   registry.Add<ExpManager>();
+  RegisterHomeRoomComponents(registry);
 }

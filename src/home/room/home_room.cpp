@@ -61,7 +61,7 @@ void HomeRoom::UpdateYorinButton() {
 void HomeRoom::UpdateExpLabel(int reset) {
   const bool ready = reset == -1 && PlayerManager::IsExpTankTutorialFinish();
   const RoomLabel label =
-      ready ? RoomExpLabel(true, ExpTank::GetCurrentTankLimit(), ExpTank::CanGetTankExp())
+      ready ? RoomExpLabel(true, ExpManager::GetCurrentTankLimit(), ExpManager::CanGetTankExp())
             : RoomExpLabel(false, 0, 0);
   SetActive(_badgeYorinRoom.get(), label.badge);
   if (_textExp) _textExp->SetText(label.text);

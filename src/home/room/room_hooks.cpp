@@ -47,6 +47,11 @@ void RoomHooks::SetLastTimeReadNotice() {
   if (auto& f = Get().setLastTimeReadNotice) f();
 }
 
+void RoomHooks::InitDailyQuest() {
+  if (auto& f = Get().initDailyQuest) return f();
+  eng::LogWarning("デイリークエストを初期化できません");
+}
+
 bool RoomHooks::ShowDailyQuests(std::function<void(bool expTaken)> onClosed) {
   auto& f = Get().showDailyQuests;
   if (!f) {

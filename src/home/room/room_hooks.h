@@ -23,6 +23,8 @@ struct RoomHooks {
   std::function<eng::ObservableValue<bool>*()> isUnReceiveDailyQuest;
   // Today's daily quests in the dialog of that name; `onClosed` gets whether EXP was taken.
   std::function<void(std::function<void(bool expTaken)> onClosed)> showDailyQuests;
+  // Starts today's daily quests afresh (the debug panel's reset).
+  std::function<void()> initDailyQuest;
 
   // The backend's notice page in a web view fitted to `area`, and its removal.
   std::function<void(eng::Object* area)> showNoticeWebView;
@@ -40,6 +42,7 @@ struct RoomHooks {
   static void ShowNoticeWebView(eng::Object* area);
   static void HideNoticeWebView();
   static void SetLastTimeReadNotice();
+  static void InitDailyQuest();
   static bool ShowDailyQuests(std::function<void(bool expTaken)> onClosed);
 };
 

@@ -46,34 +46,8 @@ ExpTankContents* Contents(CustomDialogManager* d) {
 
 }  // namespace
 
-int ExpTank::GetTankLevel() {
-  return TankLevelForRetries(PlayerManager::GetRetryCount());
-}
-
-int ExpTank::GetTankGaugeLimit(int tankLevel) {
-  if (tankLevel != -1 && TankCapacity(tankLevel) != -1) return TankCapacity(tankLevel);
-  const int level = GetTankLevel();
-  const int limit = TankCapacity(level);
-  if (limit == -1)
-    eng::LogWarning(eng::Format("Limit return to -1:不正なレベル{0}が参照されました",
-                                tankLevel == -1 ? level : tankLevel));
-  return limit;
-}
-
-int ExpTank::GetCurrentTankLimit() {
-  return TankCapacity(GetTankLevel());
-}
-
-int ExpTank::CanGetTankExp() {
-  return CollectableTankExp(ExpManager::GetExpTankTimeSpan(), GetTankGaugeLimit(-1));
-}
-
-int ExpTank::GetTankExp() {
-  return TankExpAt(ExpManager::GetExpTankTimeSpan(), GetTankGaugeLimit(-1));
-}
-
 std::string ExpTank::GetDialogTitle() {
-  return TankDialogTitle(GetTankLevel());
+  return TankDialogTitle(ExpManager::GetTankLevel());
 }
 
 void ExpTank::ShowDialog() {
@@ -86,9 +60,9 @@ void ExpTank::ShowDialog() {
   if (auto* view =
           eng::Templates::Instantiate<ExpTankContents>(kContentsPrefab, d->ImgDialogBase()))
     view->Init();
-  _canGetTankExp = CanGetTankExp();
+  _canGetTankExp = ExpManager::CanGetTankExp();
   ExpManager::ExpTankTimerProperty().Subscribe(d, [d](const std::string&) {
-    const int can = CanGetTankExp();
+    const int can = ExpManager::CanGetTankExp();
     if (can == _canGetTankExp) return;
     _canGetTankExp = can;
     UpdateGetButton(d);
@@ -150,7 +124,7 @@ void ExpTank::ShowConfirm(bool full, CustomDialogManager* beforeDialog, Action c
   auto plain = [hideBoth] {
     const int h = TankHours(ExpManager::GetExpTankTimeSpan());
     hideBoth();
-    ShowGetExpTankDialog(CanGetTankExp(), h, false);
+    ShowGetExpTankDialog(ExpManager::CanGetTankExp(), h, false);
   };
   auto movie = [hideBoth] {
     auto& ads = VideoAdManager::Instance();
@@ -161,7 +135,8 @@ void ExpTank::ShowConfirm(bool full, CustomDialogManager* beforeDialog, Action c
         [] {
           AnalyzeSendManager::SendAdvertisement(AdjustConst::Ad_Movie_Play, "");
           AnalyzeSendManager::SendAdvertisement(AdjustConst::Ad_Movie_ExpTank, "");
-          ShowGetExpTankDialog(CanGetTankExp(), TankHours(ExpManager::GetExpTankTimeSpan()), true);
+          ShowGetExpTankDialog(ExpManager::CanGetTankExp(),
+                               TankHours(ExpManager::GetExpTankTimeSpan()), true);
         },
         [] { PlayerManager::PlayBgmHome(); }, [] { PlayerManager::PlayBgmHome(); });
   };

@@ -15,14 +15,6 @@ class ExpTank {
   static constexpr const char* kContentsPrefab = "Prefabs/Home/Tank/ExpTankContents";
   static constexpr const char* kHelpPagesPrefab = "Prefabs/Home/Tank/ExpTankHelpPages";
 
-  // The amounts, as the home screen and the view read them.
-  static int GetTankLevel();
-  // The capacity of `tankLevel`, or of the current level when it is -1; -1 when there is none.
-  static int GetTankGaugeLimit(int tankLevel);
-  static int GetCurrentTankLimit();
-  static int CanGetTankExp();
-  static int GetTankExp();
-
   static void ShowDialog();
   static std::string GetDialogTitle();
   static void UpdateGetButton(CustomDialogManager* dialog);

@@ -70,7 +70,7 @@ void ExpTankContents::InitDebugButtons() {
 }
 
 void ExpTankContents::UpdateBalloonExp() {
-  _tmpCanGetExp = ExpTank::CanGetTankExp();
+  _tmpCanGetExp = ExpManager::CanGetTankExp();
   _balloonExp->object().SetActive(_tmpCanGetExp != 0);
   if (_tmpCanGetExp != 0) _expValue->SetText(eng::Format("EXP {0}", _tmpCanGetExp));
 }
@@ -89,12 +89,12 @@ void ExpTankContents::UpdateTimer(const std::string& timeStr) {
 
 void ExpTankContents::UpdateTankGauge() {
   _tankGauge->SetFillAmount(ConvertExpToTankGaugeAmount());
-  if (_tmpCanGetExp != ExpTank::CanGetTankExp()) UpdateBalloonExp();
+  if (_tmpCanGetExp != ExpManager::CanGetTankExp()) UpdateBalloonExp();
 }
 
 float ExpTankContents::ConvertExpToTankGaugeAmount() {
-  const float ratio = static_cast<float>(ExpTank::GetTankExp()) /
-                      static_cast<float>(ExpTank::GetTankGaugeLimit(-1));
+  const float ratio = static_cast<float>(ExpManager::GetTankExp()) /
+                      static_cast<float>(ExpManager::GetTankGaugeLimit(-1));
   return TankGaugeAmount(ratio);
 }
 
