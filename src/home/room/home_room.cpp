@@ -134,8 +134,10 @@ void HomeRoom::FinishYorinRoomTutorial(bool isRestart) {
   if (auto* home = object().GetComponent<Home>()) {
     if (isRestart)
       home->ExpPropertySubscribe();
-    else
+    else {
+      home->UpdateBranchHeart();
       home->UpdateExpGauge();
+    }
   }
   ShowYorinRoomFinger();
 }

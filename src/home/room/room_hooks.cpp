@@ -58,8 +58,7 @@ bool RoomHooks::ShowDailyQuests(std::function<void(bool expTaken)> onClosed) {
     eng::LogWarning("デイリークエストがありません");
     return false;
   }
-  f(std::move(onClosed));
-  return true;
+  return f(std::move(onClosed));
 }
 
 void PublishStoredExp() {

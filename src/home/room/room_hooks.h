@@ -21,8 +21,9 @@ struct RoomHooks {
   // The quests' badges: a main or daily reward is waiting.
   std::function<eng::ObservableValue<bool>*()> isUnReceiveQuest;
   std::function<eng::ObservableValue<bool>*()> isUnReceiveDailyQuest;
-  // Today's daily quests in the dialog of that name; `onClosed` gets whether EXP was taken.
-  std::function<void(std::function<void(bool expTaken)> onClosed)> showDailyQuests;
+  // Today's daily quests in the dialog of that name; `onClosed` gets whether EXP was taken when
+  // its close button is pressed. False when no dialog could be opened.
+  std::function<bool(std::function<void(bool expTaken)> onClosed)> showDailyQuests;
   // Starts today's daily quests afresh (the debug panel's reset).
   std::function<void()> initDailyQuest;
 

@@ -231,6 +231,9 @@ void Home::ExpPropertySubscribe() {
 void Home::UpdateExpGauge() {
   _gauge->UpdateExpGauge();
 }
+void Home::UpdateBranchHeart() {
+  _gauge->UpdateBranchHeart();
+}
 void Home::StartStory() {
   _gauge->StartStory();
 }

@@ -61,6 +61,7 @@ class Home : public ScreenBase {
   void BalloonStartAdd();
   void ExpPropertySubscribe();
   void UpdateExpGauge();
+  void UpdateBranchHeart();
   void StartStory();
   void RestartStory();
 
