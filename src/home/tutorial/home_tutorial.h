@@ -68,6 +68,7 @@ class HomeTutorial : public HomeTutorialBase {
   void HandOver();
   void TakeBack(float dimDelay);
   void ShowFinger(eng::Vec2 anchored);
+  eng::Vec2 FingerMarker() const;
   void SetCharactersShown(bool shown);
 
   eng::Ref<eng::ui::CanvasGroup> _cgBlack;

@@ -1,8 +1,11 @@
 // The tutorial's numbered steps and the two ways control passes between the talk and the player.
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/event_system.h"
 #include "home/balloons/balloon_manager.h"
 #include "home/minichara/mini_character_manager.h"
 #include "home/tutorial/home_tutorial.h"
@@ -17,6 +20,16 @@ void HomeTutorial::SetCharactersShown(bool shown) {
 void HomeTutorial::ShowFinger(eng::Vec2 anchored) {
   _trasFinger->transform().SetAnchoredPosition(anchored);
   _imgFinger->SetAlpha(1);
+}
+
+eng::Vec2 HomeTutorial::FingerMarker() const {
+  // The marker sits over the call-out button wherever the screen's height puts it; the finger
+  // lives in the tutorial's full-screen layer, whose centre is the screen's.
+  auto& events = eng::Engine::Current().events();
+  const auto rect = events.ScreenRect(*_rectTrasFingerPosition);
+  if (!rect) return _trasFinger->transform().anchoredPosition();
+  return eng::Renderer::Current().ScreenToWorld(
+      eng::Vec2{rect->x + rect->width / 2, rect->y + rect->height / 2});
 }
 
 void HomeTutorial::HandOver() {
@@ -86,9 +99,7 @@ void HomeTutorial::Next(int progress) {
       }
       _fingerDelay = eng::DelayedCall(this, 0.75s, [this] {
                        _imgBackground->SetRaycastTarget(false);
-                       const eng::Vec3 p = _rectTrasFingerPosition->transform().position();
-                       _trasFinger->transform().SetPosition(p);
-                       _imgFinger->SetAlpha(1);
+                       ShowFinger(FingerMarker());
                      }).RealTime();
       break;
     case 5:

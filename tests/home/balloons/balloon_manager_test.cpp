@@ -79,12 +79,12 @@ TEST_F(BalloonLayerTest, AFingerOnABalloonGivesSixAndFreesItsPlaceAfterTheBurst)
   ASSERT_TRUE(scene.balloons->IsMaxBalloon());
   const size_t freeBefore = scene.balloons->FreePositions().size();
   Balloon* b = OnScreen().front();
-  TapObject(b->object());
+  TapBalloon(b->object());
   EXPECT_EQ(taps, std::vector<int>{6});
   EXPECT_FALSE(scene.balloons->IsMaxBalloon());
   EXPECT_EQ(PlayerManager::GetSerifBalloonCount(), 19);
   // A second finger on the bursting balloon counts nothing.
-  TapObject(b->object());
+  TapMiddle(b->object());
   EXPECT_EQ(taps.size(), 1u);
   EXPECT_EQ(scene.balloons->FreePositions().size(), freeBefore);
   Seconds(0.3);

@@ -9,6 +9,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
+#include "engine/ui/event_system.h"
 #include "storage/save/save_manager.h"
 #include "tests/home/balloons/home_life_scene.h"
 #include "tests/story/story_engine.h"
@@ -42,16 +43,29 @@ class HomeLifeTest : public StoryEngineTest {
   void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
 
   // A finger's tap at a point of the layout (units, origin at the centre, y up).
-  void TapAt(eng::Vec2 world) {
-    const eng::Vec2 px = eng::Renderer::Current().WorldToScreen(world);
+  void TapAt(eng::Vec2 world) { TapPixels(eng::Renderer::Current().WorldToScreen(world)); }
+  void TapPixels(eng::Vec2 px) {
     engine->Input(eng::PointerDown{px.x, px.y});
     Frames(1);
     engine->Input(eng::PointerUp{px.x, px.y});
     Frames(1);
   }
+  // A tap where a finger now reaches the object's button; a test fails when none does.
   void TapObject(const eng::Object& o) {
-    const eng::Vec3 p = o.transform().position();
-    TapAt({p.x, p.y});
+    const auto at = engine->events().TapPoint(o);
+    if (!at) {
+      ADD_FAILURE() << "nothing to tap on " << o.name();
+      return;
+    }
+    TapPixels(*at);
+  }
+  // A balloon is tapped on its background, which holds its button.
+  void TapBalloon(const eng::Object& balloon) { TapObject(*balloon.Find("_imgBalloon")); }
+  // A tap on the middle of the object as it shows on the screen, whatever is there.
+  void TapMiddle(const eng::Object& o) {
+    const auto r = engine->events().ScreenRect(o);
+    ASSERT_TRUE(r);
+    TapPixels({r->x + r->width / 2, r->y + r->height / 2});
   }
 
   HomeLifeScene scene;

@@ -2,19 +2,45 @@
 // argument: the mini character at every stage with twenty balloons, a walk and a tap reaction,
 // and each step of the tutorial.
 //   SDL_VIDEODRIVER=offscreen build/asan/bin/home_life_shots /tmp/shots
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "desktop/window.h"
 #include "desktop/window_images.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/event_system.h"
 #include "home/balloons/balloon.h"
 #include "home/tutorial/home_tutorial.h"
 #include "tests/home/balloons/home_life_scene.h"
+
+namespace {
+
+// The preference keys kept in memory: pictures need no settings of their own.
+class MemoryPreferences : public eng::Preferences {
+ public:
+  std::optional<std::string> Get(const std::string& key) const override {
+    auto it = values.find(key);
+    return it == values.end() ? std::nullopt : std::optional(it->second);
+  }
+  void Set(const std::string& key, std::string value) override { values[key] = std::move(value); }
+  void Delete(const std::string& key) override { values.erase(key); }
+  void DeleteAll() override { values.clear(); }
+  bool Has(const std::string& key) const override { return values.count(key) > 0; }
+  void Flush() override {}
+  std::map<std::string, std::string> values;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -34,7 +60,9 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(data);
   std::filesystem::create_directories(data / "files");
   std::filesystem::create_directories(data / "cache");
+  MemoryPreferences prefs;
   eng::Platform p;
+  p.preferences = &prefs;
   p.graphics = &window->graphics();
   p.images = &decoder;
   p.folders.resources = VELMORA_RESOURCES_DIR;
@@ -63,6 +91,25 @@ int main(int argc, char** argv) {
   };
   const std::string only = argc > 2 ? argv[2] : "";
 
+  if (only == "perf") {
+    // Twenty balloons, the figure walking: the cost of a frame without drawing, and the draw calls.
+    scene.mini->Initialize();
+    scene.balloons->Initialize({}, {}, nullptr);
+    scene.balloons->UpdateBalloon(MiniCharaType::Lv03);
+    scene.mini->UpdateCharacter(MiniCharaType::Lv03);
+    scene.balloons->StartUpdate();
+    scene.balloons->StartAdd();
+    scene.balloons->AddMaxBalloons(BalloonType::Serif);
+    scene.mini->StartLoopAction();
+    frames(2);
+    const int n = 1200;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; ++i) engine.Frame(1.0 / 60);
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    std::printf("frame without drawing: %.1f us (mean of %d)\n", us / n, n);
+    shoot("perf_20_balloons");
+  }
   if (only == "noparticle") {
     scene.mini->Initialize();
     scene.mini->UpdateCharacter(MiniCharaType::Lv03);
@@ -124,6 +171,79 @@ int main(int argc, char** argv) {
     scene.mini->ConfirmTapAction();
     frames(0.15);
     shoot("tap_reaction");
+  }
+  if (only.empty() || only == "tutorial") {
+    scene.mini->Initialize();
+    scene.balloons->Initialize({}, {}, nullptr);
+    scene.balloons->UpdateBalloon(MiniCharaType::Lv01);
+    scene.effects->Initialized();
+    scene.callOut->SetInteractable(false);
+    int presses = 0;
+    scene.callOut->OnClick(scene.callOut, [&] {
+      if (++presses % 15 == 0) scene.balloons->AddTutorialBalloon(BalloonType::CallOut);
+    });
+    eng::Ref<HomeTutorial> tutorial =
+        HomeTutorial::Create(scene.screen, scene.callOut, scene.footer, scene.balloons,
+                             scene.effects, scene.mini, [] {});
+    tutorial->StartScenario();
+    auto tapPx = [&](eng::Vec2 px) {
+      engine.Input(eng::PointerDown{px.x, px.y});
+      engine.Frame(1.0 / 60);
+      engine.Input(eng::PointerUp{px.x, px.y});
+      engine.Frame(1.0 / 60);
+    };
+    auto tapText = [&] { tapPx(eng::Renderer::Current().WorldToScreen({0, -150})); };
+    auto tapOn = [&](const eng::Object& o) {
+      if (auto at = engine.events().TapPoint(o)) tapPx(*at);
+    };
+    auto talkUntil = [&](int step) {
+      for (int i = 0; i < 80 && tutorial && tutorial->Progress() < step; ++i) {
+        tapText();
+        frames(0.3);
+      }
+      frames(1.0);
+    };
+    auto firstBalloon = [&]() -> eng::Object* {
+      for (Balloon* b : scene.balloons->object().GetComponentsInChildren<Balloon>())
+        if (b->object().activeInHierarchy()) return b->object().Find("_imgBalloon");
+      return nullptr;
+    };
+    frames(0.8);
+    shoot("tutorial_00_cover");
+    frames(1.4);
+    shoot("tutorial_00_dots");
+    frames(1.0);
+    shoot("tutorial_01_talk");
+    talkUntil(2);
+    shoot("tutorial_02_tap_a_balloon");
+    tapOn(*firstBalloon());
+    frames(0.25);
+    shoot("tutorial_03_popup");
+    frames(0.8);
+    shoot("tutorial_03_take_back");
+    talkUntil(4);
+    shoot("tutorial_04_call_out_button");
+    for (int i = 0; i < 15; ++i) tapOn(scene.callOut->object());
+    frames(1.6);
+    shoot("tutorial_05_take_back");
+    talkUntil(6);
+    shoot("tutorial_06_tap_the_call_out");
+    tapOn(*firstBalloon());
+    frames(1.0);
+    shoot("tutorial_07_take_back");
+    talkUntil(8);
+    shoot("tutorial_08_ten_balloons");
+    for (int i = 0; i < 10; ++i) {
+      if (eng::Object* b = firstBalloon()) tapOn(*b);
+      frames(0.1);
+      if (i == 4) shoot("tutorial_08_clearing");
+    }
+    frames(1.2);
+    shoot("tutorial_09_take_back");
+    talkUntil(10);
+    shoot("tutorial_10_last_line");
+    frames(1.0);
+    shoot("tutorial_10_closing");
   }
   return 0;
 }
