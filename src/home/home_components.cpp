@@ -5,10 +5,12 @@
 #include "home/player/player_manager.h"
 #include "home/room/room_components.h"
 #include "home/screen/home.h"
+#include "home/tutorial/home_life_components.h"
 
 void RegisterHomeComponents(eng::ComponentRegistry& registry) {
   registry.Add<Home>();
   registry.Add<PlayerManager>();
   registry.Add<ExpManager>();
   RegisterHomeRoomComponents(registry);
+  RegisterHomeLifeComponents(registry);
 }

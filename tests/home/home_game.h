@@ -180,6 +180,8 @@ inline void BootHome(eng::Engine& engine, const SavedStart* start, HomeStage& st
   up.minusItemCount = [](Zarn::Item i, int n) {
     ZarnManager::Instance().MinusItemCount(static_cast<int>(i), n);
   };
+  up.playerName = [] { return PlayerManager::Instance().Name(); };
+  up.savePlayerName = [](const std::string& name) { PlayerManager::SaveName(name); };
   auto& hooks = HomeHooks::Get();
   hooks.playStory = [&stage](StoryPlayRequest r) {
     stage.stories.push_back(std::move(r));

@@ -2,6 +2,7 @@
 // plainly and doubled by a video, the footer taking the player between screens, My page's name
 // change and menu, and the debug panel.
 #include "home_game.h"
+#include "storage/clock/date_time.h"
 #include "storage/save/save_manager.h"
 
 namespace {
@@ -22,6 +23,15 @@ bool Tappable(HomeGame& g, std::string_view target) {
   return o && o->tap;
 }
 
+// Away from the game for that long, from the fixture's start: on the way back the clock takes
+// the server's time, which is the start in Japan time plus the time away.
+void AwayFromStart(HomeGame& g, double seconds) {
+  g.game.Background(seconds);
+  DateTimeServer::ApplyZarnServerTime(
+      DateTime::Parse("2025-04-01 12:00:00")->AddSeconds(seconds).ToText());
+  g.game.Step(1.5);
+}
+
 int TankHoursTaken() {
   return SaveManager::Instance().GetInt(kPlayer, "GetTankExpHour", 0);
 }
@@ -40,7 +50,7 @@ TEST(HomeRoom, TheTankCollectedAfterEightHoursAwayPaysItsCapacityOnce) {
   EXPECT_EQ(TextOf(g, "HomeRoom._textExp"), "EXP：0");
   EXPECT_FALSE(Shown(g, "HomeRoom._badgeYorinRoom"));
 
-  g.game.Background(8 * 3600 + 25 * 60).Step(1.5);
+  AwayFromStart(g, 8 * 3600 + 25 * 60);
   EXPECT_EQ(TextOf(g, "HomeRoom._textExp"), "EXP：MAX");
   EXPECT_TRUE(Shown(g, "HomeRoom._badgeYorinRoom"));
 
@@ -49,7 +59,7 @@ TEST(HomeRoom, TheTankCollectedAfterEightHoursAwayPaysItsCapacityOnce) {
   // Nothing is paid while the payout stands open.
   g.game.Step(2);
   EXPECT_EQ(ExpManager::GetExp(), 0);
-  g.game.Tap("DialogManager._btnClose").Step(2);
+  g.game.Tap("DialogManager._btnClose").Step(3);
   EXPECT_EQ(ExpManager::GetExp(), 200);
   EXPECT_EQ(ExpManager::ExpProperty().Value(), 200);
   EXPECT_EQ(TankHoursTaken(), 8);
@@ -63,11 +73,11 @@ TEST(HomeRoom, TheTankCollectedAfterEightHoursAwayPaysItsCapacityOnce) {
 TEST(HomeRoom, AVideoDoublesThePayoutAndCountsAsTodaysVideo) {
   HomeGame g({.branch = StoryBranch::Lv03_0, .tankOpen = true});
   PlayerManager::AddRetryCount(1);  // a second round: the tank holds 250
-  g.game.Background(12 * 3600).Step(1.5);
+  AwayFromStart(g, 12 * 3600);
   OpenFullTankPayout(g, "RightInDialog");
   g.game.Step(5.5).Tap("RewardedVideoPanel._btnClose").Step(0.5);
   EXPECT_EQ(TextOf(g, "Text0"), "+250");
-  g.game.Tap("DialogManager._btnClose").Step(2);
+  g.game.Tap("DialogManager._btnClose").Step(3);
   EXPECT_EQ(ExpManager::GetExp(), 500);
   EXPECT_EQ(TankHoursTaken(), 8);
   EXPECT_EQ(SaveManager::Instance().GetInt(kPlayer, "DailyMovieRewardGetCount", 0), 1);
@@ -106,13 +116,17 @@ TEST(HomeMyPage, ANewNameShowsAtOnceAndTheMenuOpensItsDialogs) {
   EXPECT_FALSE(Shown(g, "Mypage._btnDataReset"));
 
   g.game.Tap("Mypage._btnNameEdit").Step(0.5);
-  g.game.Tap("NameInputField").Type("ミナト").Step(0.1);
+  g.game.Tap("NameInputField(Clone)").Type("ミナト").Step(0.1);
   g.game.Tap("CenterInDialog").Step(1);
   EXPECT_EQ(TextOf(g, "Mypage._txtName"), "ミナト");
   EXPECT_EQ(PlayerManager::GetName(), "ミナト");
 
   g.game.Tap("Mypage._btnBelonging").Step(0.5);
   EXPECT_EQ(TextOf(g, "Text2"), "×0");
+  g.game.Tap("DialogManager._btnClose").Step(1);
+  g.game.Tap("Mypage._btnCredit").Step(0.5);
+  EXPECT_TRUE(Shown(g, "Credit(Clone)"));
+  EXPECT_FALSE(Shown(g, "Text0"));
   g.game.Tap("DialogManager._btnClose").Step(1);
   g.game.Tap("Mypage._btnTitleBack").Step(0.5);
   EXPECT_EQ(TextOf(g, "Text0"), "タイトル画面にもどりますか？");
@@ -126,7 +140,7 @@ TEST(HomeMyPage, ANewNameShowsAtOnceAndTheMenuOpensItsDialogs) {
 TEST(HomeDebugPanel, DebugButtonsAddExpAndTheSwitchFoldsThePanel) {
   HomeGame g({.branch = StoryBranch::Lv03_0});
   ASSERT_TRUE(CommonManager::IsDebugBuild());
-  g.game.Tap("ExpPlus").Step(1.5);
+  g.game.Tap("ExpPlus").Step(3);
   EXPECT_EQ(ExpManager::GetExp(), 1);
   EXPECT_EQ(TextOf(g, "Home._expCount"), "1/282");
   // Straight to the first mark of the level, whose episode opens.

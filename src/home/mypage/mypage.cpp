@@ -7,9 +7,11 @@
 #include "engine/anim/tween.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/scene/templates.h"
 #include "framework/app_services/common_manager.h"
 #include "framework/app_services/option_dialog.h"
 #include "framework/common/colors.h"
+#include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "framework/screens/screen_manager.h"
 #include "home/player/player_manager.h"
@@ -34,7 +36,7 @@ void Mypage::Awake() {
       },
       100);
   _btnQuest->OnClick([] { ChangeScreen(ScreenState::Quest); }, 100);
-  _btnCredit->OnClick([] { DialogManager::Instance().CreateDialog(Dialog::Name::Credit); }, 100);
+  _btnCredit->OnClick([] { ShowCredit(); }, 100);
   _btnContact->OnClick([] { CommonManager::ShowContactDialog(); }, 100);
   _btnTitleBack->OnClick([] { CommonManager::ShowGoToTitleDialog(); }, 100);
   _btnTwitter->OnClick(
@@ -81,6 +83,15 @@ void Mypage::UpdateNameText(const std::string& name) {
 void Mypage::UpdateDataResetItemButton() {
   _btnDataReset->object().SetActive(ZarnManager::Instance().GetItemCount(Zarn::Item::DataReset) >
                                     0);
+}
+
+void Mypage::ShowCredit() {
+  auto* d = DialogManager::Instance().CreateDialog(Dialog::Name::Credit);
+  if (!d || !d->Texts()) return;
+  // The definition's text is what shows if the credits list cannot be made.
+  eng::Object* texts = d->Texts();
+  if (!eng::Templates::Instantiate(kCreditTemplate, texts)) return;
+  if (texts->childCount() > 1) eng::Destroy(texts->child(0));
 }
 
 void Mypage::ChangeScreen(ScreenState screen) {

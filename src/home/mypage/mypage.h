@@ -15,6 +15,8 @@ class Mypage : public ScreenBase {
   ENG_COMPONENT(Mypage, ScreenBase)
 
  public:
+  static constexpr const char* kCreditTemplate = "Prefabs/MyPage/Credit";
+
   void Awake() override;
   void Initialize() override;
   void Show() override;
@@ -27,6 +29,8 @@ class Mypage : public ScreenBase {
   void AddMenuButtonEventTrigger(BaseButton* button);
   void FollowBadge(BaseButton* button, eng::ObservableValue<bool>* flag);
   static void ChangeScreen(ScreenState screen);
+  // The credit dialog, with the credits list in place of its plain text.
+  static void ShowCredit();
 
   eng::Ref<eng::ui::Text> _txtUserID, _txtName;
   eng::Ref<BaseButton> _btnNameEdit, _btnNotice, _btnBelonging, _btnPresent, _btnSetting, _btnQuest,

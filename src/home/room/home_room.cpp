@@ -8,6 +8,7 @@
 #include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "framework/dialog/dialog_pager.h"
+#include "home/effects/particle_diamond.h"
 #include "home/exp/exp_manager.h"
 #include "home/home_hooks.h"
 #include "home/player/player_manager.h"
@@ -146,6 +147,7 @@ void HomeRoom::CreateDailyQuestDailog() {
   if (_dailyQuestOpen) return;
   _dailyQuestOpen = RoomHooks::ShowDailyQuests([self = eng::Ref<HomeRoom>(this)](bool expTaken) {
     if (self) self->_dailyQuestOpen = false;
-    if (expTaken) RoomHooks::PlayGetExpParticle([] { PublishStoredExp(); });
+    if (expTaken)
+      ParticleDiamond::Create([] { PublishStoredExp(); }, ParticleDiamond::Type::GetExp);
   });
 }

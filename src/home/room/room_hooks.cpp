@@ -9,16 +9,6 @@ RoomHooks& RoomHooks::Get() {
   return eng::Engine::Current().Global<RoomHooks>();
 }
 
-void RoomHooks::PlayGetExpParticle(std::function<void()> onEnd) {
-  if (auto& f = Get().playGetExpParticle) return f(std::move(onEnd));
-  if (onEnd) onEnd();
-}
-
-eng::Object* RoomHooks::CreateTankMiniCharacter(eng::Object* holder, int faceId) {
-  if (auto& f = Get().createTankMiniCharacter) return f(holder, faceId);
-  return nullptr;
-}
-
 void RoomHooks::ShowDataResetItemUseDialog() {
   if (auto& f = Get().showDataResetItemUseDialog) return f();
   eng::LogWarning("データリセットのダイアログがありません");
@@ -45,11 +35,6 @@ void RoomHooks::HideNoticeWebView() {
 
 void RoomHooks::SetLastTimeReadNotice() {
   if (auto& f = Get().setLastTimeReadNotice) f();
-}
-
-void RoomHooks::InitDailyQuest() {
-  if (auto& f = Get().initDailyQuest) return f();
-  eng::LogWarning("デイリークエストを初期化できません");
 }
 
 bool RoomHooks::ShowDailyQuests(std::function<void(bool expTaken)> onClosed) {

@@ -1,7 +1,6 @@
-// The calls that the tank, the room button, the footer and My page make to pieces built elsewhere
-// in the home or in the layers above it (the diamond particle, the mini character, the quests, the
-// data-reset item), filled in by the app's wiring. Until one is filled in the home goes on
-// without it: a particle ends at once, a badge stays off, a missing dialog is logged.
+// The calls that the room button, the footer and My page make up to the layers above the home
+// (the quests, the notices' web view, the data-reset item), filled in by the app's wiring. Until
+// one is filled in the home goes on without it: a badge stays off, a missing dialog is logged.
 #pragma once
 
 #include <functional>
@@ -13,10 +12,6 @@ class Object;
 }
 
 struct RoomHooks {
-  // The diamond particle of kind GetExp; `onEnd` runs when it has flown.
-  std::function<void(std::function<void()> onEnd)> playGetExpParticle;
-  // Puts the tank's mini character under `holder` with that face; returns it.
-  std::function<eng::Object*(eng::Object* holder, int faceId)> createTankMiniCharacter;
   std::function<void()> showDataResetItemUseDialog;
   // The quests' badges: a main or daily reward is waiting.
   std::function<eng::ObservableValue<bool>*()> isUnReceiveQuest;
@@ -24,8 +19,6 @@ struct RoomHooks {
   // Today's daily quests in the dialog of that name; `onClosed` gets whether EXP was taken when
   // its close button is pressed. False when no dialog could be opened.
   std::function<bool(std::function<void(bool expTaken)> onClosed)> showDailyQuests;
-  // Starts today's daily quests afresh (the debug panel's reset).
-  std::function<void()> initDailyQuest;
 
   // The backend's notice page in a web view fitted to `area`, and its removal.
   std::function<void(eng::Object* area)> showNoticeWebView;
@@ -35,15 +28,12 @@ struct RoomHooks {
 
   static RoomHooks& Get();
 
-  static void PlayGetExpParticle(std::function<void()> onEnd);
-  static eng::Object* CreateTankMiniCharacter(eng::Object* holder, int faceId);
   static void ShowDataResetItemUseDialog();
   static eng::ObservableValue<bool>* IsUnReceiveQuest();
   static eng::ObservableValue<bool>* IsUnReceiveDailyQuest();
   static void ShowNoticeWebView(eng::Object* area);
   static void HideNoticeWebView();
   static void SetLastTimeReadNotice();
-  static void InitDailyQuest();
   static bool ShowDailyQuests(std::function<void(bool expTaken)> onClosed);
 };
 

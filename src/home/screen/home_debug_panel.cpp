@@ -9,6 +9,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/app_services/common_manager.h"
+#include "framework/framework_hooks.h"
+#include "home/effects/particle_diamond.h"
 #include "home/exp/exp_manager.h"
 #include "home/home_hooks.h"
 #include "home/player/player_manager.h"
@@ -25,7 +27,7 @@ constexpr const char* kSwitchName = "btnDebugVisibleSwitch";
 // The EXP is stored silently; the gauge hears of it once the particle has flown.
 void AddExpWithParticle(int exp) {
   ExpManager::AddExp(exp, false);
-  RoomHooks::PlayGetExpParticle([] { PublishStoredExp(); });
+  ParticleDiamond::Create([] { PublishStoredExp(); }, ParticleDiamond::Type::GetExp);
 }
 
 }  // namespace
@@ -75,7 +77,8 @@ void HomeDebugPanel::ExpPlus() {
 }
 
 void HomeDebugPanel::InitDailyQuest() {
-  RoomHooks::InitDailyQuest();
+  // The quests' own reset, the one a new login day runs.
+  if (auto& init = FrameworkHooks::Get().initDailyQuest) init();
 }
 
 void HomeDebugPanel::HighLow() {

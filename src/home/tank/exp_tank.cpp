@@ -13,6 +13,7 @@
 #include "framework/dialog/dialog_manager.h"
 #include "framework/routines/utility.h"
 #include "framework/screens/screen_manager.h"
+#include "home/effects/particle_diamond.h"
 #include "home/exp/exp_manager.h"
 #include "home/player/player_manager.h"
 #include "home/room/home_room.h"
@@ -171,7 +172,7 @@ void ExpTank::ShowGetExpTankDialog(int rewardExp, int hour, bool isMovie) {
     *paid = true;
     ExpManager::ResetExpTank();
     ExpManager::AddExp(total, false);
-    RoomHooks::PlayGetExpParticle([] { PublishStoredExp(); });
+    ParticleDiamond::Create([] { PublishStoredExp(); }, ParticleDiamond::Type::GetExp);
     if (diamond) CommonManager::AddItemCount(Zarn::Item::Dia, 1, true);
     PlayerManager::PlayBgmHome();
     if (isMovie) PlayerManager::AddDailyMovieRewardGetCount();

@@ -1,16 +1,20 @@
 #include "home/tank/exp_tank_contents.h"
 
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
 #include "engine/core/format.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
+#include "engine/scene/templates.h"
 #include "framework/app_services/common_manager.h"
 #include "framework/common/colors.h"
 #include "framework/routines/utility.h"
 #include "home/exp/exp_manager.h"
+#include "home/minichara/mini_character.h"
+#include "home/minichara/mini_character_manager.h"
 #include "home/player/player_manager.h"
 #include "home/room/room_hooks.h"
 #include "home/tank/exp_tank.h"
@@ -120,7 +124,11 @@ void ExpTankContents::UpdateComments() {
     const float fill = _tankGauge->fillAmount();
     for (const auto& [key, entries] : table->Members()) {
       if (key == "0.5_max") continue;
-      if (std::stod(key) > fill) break;
+      // A key that is not a number is a slip in the table: it is passed over, not trusted.
+      char* end = nullptr;
+      const double threshold = std::strtod(key.c_str(), &end);
+      if (end == key.c_str()) continue;
+      if (threshold > fill) break;
       chosen = entries;
     }
   }
@@ -137,11 +145,20 @@ void ExpTankContents::UpdateComments() {
 }
 
 void ExpTankContents::UpdateMiniChara(int faceID) {
-  eng::Object* chara = RoomHooks::CreateTankMiniCharacter(_transMiniCharacter.get(), faceID);
+  // In his own room he is always the grown ヨリン-route figure, whatever the story's stage.
+  constexpr const char* kStage = "Lv07Bb";
+  auto* chara = eng::Templates::Instantiate<MiniCharacter>(MiniCharacterManager::kTemplate,
+                                                           _transMiniCharacter.get());
   if (!chara) return;
   _miniCharacter = chara;
+  if (const eng::JsonValue* actions = JsonManager::Instance().Load("MiniCharacterActions"))
+    chara->SetActionJson((*actions)[kStage]);
+  chara->ChangeCharacter(kStage, 1);
+  chara->ChangePsb(kStage);
   chara->transform().SetLocalPosition({-15, -370, 0});
   chara->transform().SetLocalScale({1.08f, 1.08f, 1});
+  chara->Motion("1");
+  chara->FaceParts(faceID);
 }
 
 void ExpTankContents::HideMiniChara() {

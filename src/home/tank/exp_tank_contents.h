@@ -13,6 +13,8 @@
 #include "engine/ui/text.h"
 #include "framework/ui/base_button.h"
 
+class MiniCharacter;
+
 class ExpTankContents : public eng::Component {
   ENG_COMPONENT(ExpTankContents, eng::Component)
 
@@ -49,7 +51,7 @@ class ExpTankContents : public eng::Component {
              _balloonVerticalLayoutGroup, _comments, _balloonExp, _expValue, _transMiniCharacter,
              _debugButtons)
 
-  eng::Ref<eng::Object> _miniCharacter;
+  eng::Ref<MiniCharacter> _miniCharacter;
   eng::ObservableValue<bool> _isTankMax{false};
   int _tmpCanGetExp = 0;
   eng::TweenHandle _flash;
