@@ -9,6 +9,7 @@
 #include "desktop/clock.h"
 #include "drive/driver.h"
 #include "home_game.h"
+#include "storage/clock/date_time.h"
 
 namespace {
 
@@ -43,7 +44,12 @@ bool Shoot(const std::filesystem::path& out, const Shot& s, int w, int h) {
   // The main scene opens behind the loading scene's cover, which that scene lifts.
   if (auto* o = eng::SceneManager::FindWithTag("ScreenFade"))
     if (auto* img = o->GetComponent<eng::ui::Image>()) img->SetAlpha(0);
-  if (s.away > 0) driver->Background(s.away);
+  if (s.away > 0) {
+    driver->Background(s.away);
+    // On the way back the clock takes the server's time: the start plus the time away.
+    DateTimeServer::ApplyZarnServerTime(
+        DateTime::Parse("2025-04-01 12:00:00")->AddSeconds(s.away).ToText());
+  }
   driver->Step(1.5);
   for (const char* target : s.taps) {
     bool tapped = false;
