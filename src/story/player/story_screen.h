@@ -44,6 +44,8 @@ class StoryScreen : public eng::Component {
 
   static StoryScreen* CreateStoryScreen();
   static bool IsExist();
+  // Where the player's dialogs open: above its choices, else on the dialog canvas.
+  static eng::Object* DialogParent();
   static StoryBranch NowPlaying() { return StoryPlayback::NowPlaying(); }
 
   void Init(StoryBranch branchId, bool isReplay, bool isPlayDouble, Action onStoryBeforeFadeFinish,
@@ -62,10 +64,14 @@ class StoryScreen : public eng::Component {
   bool IsClosing() const { return _closing; }
   StoryBranch Branch() const { return _playback.branch(); }
   const StoryPlayback& Playback() const { return _playback; }
+  const eng::JsonValue& Cell() const { return _cell; }
+  StoryMultiEffect* Effects() const { return _multiEffect.get(); }
+  void OpenLog() { _logView->ChangeLogState(true); }
 
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   friend class StoryScreenDebug;
@@ -121,6 +127,7 @@ class StoryScreen : public eng::Component {
   }};
   void MoveGlyph(bool moving);
   std::unique_ptr<StoryStage> _stage;
+  eng::Ref<eng::Object> _stageRoot;
 
   bool _initialised = false;
   bool _isReplay = false;

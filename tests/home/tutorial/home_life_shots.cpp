@@ -102,6 +102,10 @@ int main(int argc, char** argv) {
     scene.balloons->AddMaxBalloons(BalloonType::Serif);
     scene.mini->StartLoopAction();
     frames(2);
+    if (std::getenv("NO_MINI")) scene.mini->object().SetActive(false);
+    if (std::getenv("NO_PULSE"))
+      for (Balloon* b : scene.balloons->object().GetComponentsInChildren<Balloon>())
+        b->StopScaleTween();
     const int n = 1200;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < n; ++i) engine.Frame(1.0 / 60);
@@ -235,7 +239,7 @@ int main(int argc, char** argv) {
     shoot("tutorial_08_ten_balloons");
     for (int i = 0; i < 10; ++i) {
       if (eng::Object* b = firstBalloon()) tapOn(*b);
-      frames(0.1);
+      frames(0.35);  // the burst ends before the next finger
       if (i == 4) shoot("tutorial_08_clearing");
     }
     frames(1.2);
