@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "home/exp/exp_manager.h"
 #include "home/player/player_manager.h"
+#include "home/room/room_components.h"
 #include "home/screen/home.h"
 #include "home/tutorial/home_life_components.h"
 
@@ -10,5 +11,6 @@ void RegisterHomeComponents(eng::ComponentRegistry& registry) {
   registry.Add<Home>();
   registry.Add<PlayerManager>();
   registry.Add<ExpManager>();
+  RegisterHomeRoomComponents(registry);
   RegisterHomeLifeComponents(registry);
 }

@@ -102,6 +102,10 @@ struct SavedStart {
   float gauge = 0;
   bool tutorialDone = true;
   int colas = 0, megaphones = 0, dias = 0;
+  // ヨリン's room is open, its introduction over, and the tank emptied at the start.
+  bool tankOpen = false;
+  // The real footer and My page instead of their stand-ins.
+  bool realShell = false;
 };
 
 // What the stand-ins saw: the story players asked for and the tutorial made.
@@ -109,25 +113,29 @@ struct HomeStage {
   std::vector<StoryPlayRequest> stories;
   bool playing = false;
   TestTutorial* tutorial = nullptr;
+  bool realShell = false;
 };
 
 // The real home template, with the stand-in balloon layer in its balloon area.
-inline void ParseHomeTemplates() {
+inline void ParseHomeTemplates(bool realShell = false) {
   std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/resources/Prefabs/Screen/Home.xml");
   std::stringstream text;
   text << in.rdbuf();
   std::string xml = text.str();
-  const std::string area = "<Object name=\"BalloonArea\"";
-  const size_t at = xml.find(area);
+  const std::string layer =
+      "<Include template=\"Prefabs/Home/BalloonLayer\" name=\"_balloonManager\"/>";
+  const size_t at = xml.find(layer);
   ASSERT_NE(at, std::string::npos);
-  xml.replace(at, area.size(), "<Object name=\"_balloonManager\"");
-  xml.replace(xml.find("/>", at), 2,
-              "><TestBalloons/><Object name=\"_btnBalloon\" anchored=\"0 200\" size=\"400 200\">"
-              "<Image sprite=\"SpriteAtlas/Common:balloon_line\" type=\"Sliced\"/><Button/>"
-              "</Object></Object>");
+  xml.replace(
+      at, layer.size(),
+      "<Object name=\"_balloonManager\" anchorMin=\"0 0\" anchorMax=\"1 1\" anchored=\"0 60\" "
+      "size=\"0 -900\"><TestBalloons/><Object name=\"_btnBalloon\" anchored=\"0 200\" "
+      "size=\"400 200\"><Image sprite=\"SpriteAtlas/Common:balloon_line\" type=\"Sliced\"/>"
+      "<Button/></Object></Object>");
   std::string error;
   ASSERT_TRUE(eng::Templates::Parse("Prefabs/Screen/Home", xml, &error)) << error;
-  for (const char* name : {"Story", "Collection", "Shop", "MyPage"})
+  for (const char* name : {"Story", "Collection", "Shop", "MyPage"}) {
+    if (realShell && std::string(name) == "MyPage") continue;
     ASSERT_TRUE(eng::Templates::Parse(
         std::string("Prefabs/Screen/") + name,
         std::string("<Template><Object name=\"") + name +
@@ -136,6 +144,13 @@ inline void ParseHomeTemplates() {
             name + "\"/></Object></Template>",
         &error))
         << error;
+  }
+  if (realShell) {
+    ASSERT_TRUE(eng::Templates::Parse("Scenes/ZarnTitleScene",
+                                      "<Scene><Object name=\"Title\"/></Scene>", &error))
+        << error;
+    return;
+  }
   ASSERT_TRUE(eng::Templates::Parse(
       "Prefabs/UI/Footer",
       "<Template><Object name=\"Footer\" anchorMin=\"0 0\" anchorMax=\"1 0\" pivot=\"0.5 0\" "
@@ -167,6 +182,8 @@ inline void BootHome(eng::Engine& engine, const SavedStart* start, HomeStage& st
   up.minusItemCount = [](Zarn::Item i, int n) {
     ZarnManager::Instance().MinusItemCount(static_cast<int>(i), n);
   };
+  up.playerName = [] { return PlayerManager::Instance().Name(); };
+  up.savePlayerName = [](const std::string& name) { PlayerManager::SaveName(name); };
   auto& hooks = HomeHooks::Get();
   hooks.playStory = [&stage](StoryPlayRequest r) {
     stage.stories.push_back(std::move(r));
@@ -180,7 +197,7 @@ inline void BootHome(eng::Engine& engine, const SavedStart* start, HomeStage& st
     return t;
   };
   ZarnManager::Instance().SetItemData(ZarnTables::LocalServerItems());
-  ParseHomeTemplates();
+  ParseHomeTemplates(stage.realShell);
   DateTimeServer::ApplyZarnServerTime("2025-04-01 12:00:00");
   DateTimeServer::SetTodays();
   CommonManager::SaveGetLoginBonusLastDate();
@@ -194,6 +211,11 @@ inline void BootHome(eng::Engine& engine, const SavedStart* start, HomeStage& st
     ZarnManager::Instance().SetItemCount(static_cast<int>(Zarn::Item::FeverMegaphone),
                                          start->megaphones);
     ZarnManager::Instance().SetItemCount(static_cast<int>(Zarn::Item::Dia), start->dias);
+    if (start->tankOpen) {
+      StoryManager::SaveUnlockStory(StoryBranch::Lv02_60, true);
+      PlayerManager::ExpTankTutorialFinish(true);
+      ExpManager::SaveLatestGetExpTankDatetime();
+    }
   }
   eng::SceneManager::LoadScene("MainScene");
 }
@@ -202,6 +224,7 @@ class HomeGame {
  public:
   explicit HomeGame(SavedStart start = {}, vtest::GameOptions options = {})
       : game(vtest::Bare(std::move(options))) {
+    _stage.realShell = start.realShell;
     BootHome(game.engine(), &start, _stage);
     game.Step(0.1);
   }

@@ -40,6 +40,14 @@ class ExpManager : public eng::Component {
   static int GetExpTankLimitHour() { return kExpTankLimitHour; }
   static DateTime GetExpTankMaxDatetime();
 
+  // The tank's amounts now, from the retry count, the time since it was emptied and the clock.
+  static int GetTankLevel();
+  // The capacity of `tankLevel`, or of the current level when it is -1; -1 when there is none.
+  static int GetTankGaugeLimit(int tankLevel);
+  static int GetCurrentTankLimit();
+  static int CanGetTankExp();
+  static int GetTankExp();
+
   void StartExpTankTimer();
   static void ResetExpTank();
   void UpdateExpTankTimer();

@@ -13,6 +13,7 @@
 #include "home/items/home_items.h"
 #include "home/player/player_manager.h"
 #include "home/screen/dialog_children.h"
+#include "home/screen/home_debug_panel.h"
 #include "home/screen/home_gauge.h"
 #include "home/screen/home_start.h"
 #include "home/taps/home_taps.h"
@@ -25,13 +26,15 @@ Home::Home()
       _taps(std::make_unique<HomeTaps>(*this)),
       _gauge(std::make_unique<HomeGauge>(*this)),
       _fever(std::make_unique<HomeFever>(*this)),
-      _items(std::make_unique<HomeItems>(*this)) {}
+      _items(std::make_unique<HomeItems>(*this)),
+      _debug(std::make_unique<HomeDebugPanel>(*this)) {}
 
 Home::~Home() = default;
 
 void Home::Initialize() {
   ScreenBase::Initialize();
   _isShowStoryResetDialog = false;
+  _debug->InitDebugButoons();
   if (auto* m = MiniChara()) m->Initialize();
   if (auto* e = ExpEffects()) e->Initialized();
   if (auto* b = Balloons()) {
@@ -227,6 +230,9 @@ void Home::ExpPropertySubscribe() {
 }
 void Home::UpdateExpGauge() {
   _gauge->UpdateExpGauge();
+}
+void Home::UpdateBranchHeart() {
+  _gauge->UpdateBranchHeart();
 }
 void Home::StartStory() {
   _gauge->StartStory();

@@ -28,6 +28,7 @@ class HomeTaps;
 class HomeGauge;
 class HomeFever;
 class HomeItems;
+class HomeDebugPanel;
 
 class Home : public ScreenBase {
   ENG_COMPONENT(Home, ScreenBase)
@@ -60,6 +61,7 @@ class Home : public ScreenBase {
   void BalloonStartAdd();
   void ExpPropertySubscribe();
   void UpdateExpGauge();
+  void UpdateBranchHeart();
   void StartStory();
   void RestartStory();
 
@@ -74,6 +76,7 @@ class Home : public ScreenBase {
   friend class HomeGauge;
   friend class HomeFever;
   friend class HomeItems;
+  friend class HomeDebugPanel;
 
   static constexpr float _bottomFooterAdDelete = 187.0f;
 
@@ -108,13 +111,15 @@ class Home : public ScreenBase {
   eng::OptRef<MiniCharacterManagerBase> _characterManager;
   eng::Ref<eng::Object> _rectFooter;
   eng::OptRef<eng::Object> _debugs;
+  eng::OptRef<BaseButton> _btnDebugLoginRoulette, _btnDebugVisibleSwitch;
   ENG_FIELDS(_transButtons, _badgeYorinRoom, _btnYorinRoom, _yorinRoomFinger, _textExp, _imgBg,
              _lock, _iconExp2, _iconBalloonUp, _storyTitle, _heartGroup, _expGauge, _diaCount,
              _expCount, _btnHelp, _btnDailyQuest, _objItemButtonGroup, _cgTap, _btnTap,
              _imgTapRipple, _tapGauge, _btnCola, _btnFever, _btnHighLow, _cgFeverUIGroup, _cgHeader,
              _cgFooter, _cgFeverExpFrame, _imgFever, _imgFeverTime, _imgFeverBack, _imgFeverStart,
              _imgFeverFinish, _imgFeverLight, _txtFeverTime, _txtFeverExp, _objFeverParticle,
-             _balloonManager, _expEffectManager, _characterManager, _rectFooter, _debugs)
+             _balloonManager, _expEffectManager, _characterManager, _rectFooter, _debugs,
+             _btnDebugLoginRoulette, _btnDebugVisibleSwitch)
 
   int _tempFeverExp = 0;
   int _tempHighLowTapCount = 0;
@@ -133,4 +138,5 @@ class Home : public ScreenBase {
   std::unique_ptr<HomeGauge> _gauge;
   std::unique_ptr<HomeFever> _fever;
   std::unique_ptr<HomeItems> _items;
+  std::unique_ptr<HomeDebugPanel> _debug;
 };

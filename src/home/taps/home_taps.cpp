@@ -63,6 +63,12 @@ void HomeTaps::HighLowStep() {
   if (++h._tempHighLowTapCount < kHighLowNeedTapCount) return;
   h._tempHighLowTapCount = 0;
   if (Roll() >= kHighLowPercent) return;
+  OfferHighLow();
+}
+
+void HomeTaps::OfferHighLow() {
+  auto* mini = h.MiniChara();
+  if (h._isHighLow || !mini) return;
   h._isHighLow = true;
   const float walk = mini->HighLow();
   eng::DelayedCall(&h, eng::Seconds(walk),

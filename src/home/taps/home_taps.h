@@ -24,6 +24,8 @@ class HomeTaps {
   void PressHighLow();
   // Takes back a High & Low offer under way; `resumeCharacter` restarts the character's loop.
   void WithdrawHighLow(bool resumeCharacter);
+  // The mini character walks off and the High & Low button appears, as after a winning roll.
+  void OfferHighLow();
 
   static int GetHomeTapCurrentCount();
   static void AddHomeTapCurrentCount(int count);
