@@ -23,5 +23,5 @@ void InstallGamesHooks() {
     LoginRoulette::ShowLoginRoulette(std::move(onClose));
   };
   hooks.showChanceTimeConfirm = [] { ChanceTimeDialog::ShowConfirmDialog(); };
-  hooks.createHighLow = [] { HighLowDialog::Create(); };
+  hooks.createHighLow = [] { HighLowDialog::Open(); };
 }

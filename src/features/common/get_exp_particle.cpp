@@ -1,5 +1,6 @@
 #include "features/common/get_exp_particle.h"
 
+#include "engine/scene/object.h"
 #include "home/effects/particle_diamond.h"
 
 namespace get_exp_particle {

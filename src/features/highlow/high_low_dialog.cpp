@@ -57,7 +57,7 @@ void SetGroup(eng::ui::CanvasGroup& g, bool on) {
 
 }  // namespace
 
-HighLowDialog* HighLowDialog::Create() {
+HighLowDialog* HighLowDialog::Open() {
   auto* canvas = Common::GetActiveSceneCanvas("DialogCanvas");
   return eng::Templates::Instantiate<HighLowDialog>(kTemplate,
                                                     canvas ? &canvas->object() : nullptr);

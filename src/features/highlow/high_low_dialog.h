@@ -8,6 +8,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -24,7 +25,8 @@ class HighLowDialog : public eng::Component {
   static constexpr float MINICHARA_GAME_Y_POS = 190;
   static constexpr int kPointWin = 50, kPointLose = 5, kPointDraw = 50, kMovieExp = 100;
 
-  static HighLowDialog* Create();
+  // The engine's Create() makes a bare component; this opens the dialog from its template.
+  static HighLowDialog* Open();
 
   void Awake() override;
   void SetHighLowState(HighLowState state, bool isFade);

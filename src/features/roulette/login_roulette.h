@@ -7,6 +7,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
