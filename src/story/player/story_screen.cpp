@@ -1,0 +1,467 @@
+#include "story/player/story_screen.h"
+
+#include "engine/anim/tween.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time_state.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "framework/common/common.h"
+#include "framework/common/framework_hooks.h"
+#include "framework/dialog/custom_dialog_manager.h"
+#include "framework/dialog/dialog_manager.h"
+#include "storage/audio/audio_manager.h"
+#include "storage/audio/sound_keys.h"
+#include "storage/save/save_manager.h"
+#include "story/backlog/glyph.h"
+#include "story/backlog/log_view.h"
+#include "story/choices/choice_button.h"
+#include "story/choices/choice_layer.h"
+#include "story/choices/choice_rules.h"
+#include "story/effects/event_constant.h"
+#include "story/effects/story_multi_effect.h"
+#include "story/ending/end_result_screen.h"
+#include "story/progress/story_manager.h"
+#include "story/progress/story_rules.h"
+#include "story/scenario/event_json_const.h"
+#include "story/scenario/pravik_manager.h"
+#include "story/story_hooks.h"
+#include "story/typewriter/line_text.h"
+
+namespace K = EventJsonConst;
+using namespace std::chrono_literals;
+using Secs = std::chrono::duration<float>;
+
+namespace {
+
+constexpr eng::Color kWhite{1, 1, 1, 1}, kClear{0, 0, 0, 0}, kBlack{0, 0, 0, 1};
+
+float TextSpeed() {
+  const float speed =
+      SaveManager::Instance().GetFloat(SaveKey::SaveFileName::common, "TextSpeedMagnification", 1);
+  return speed > 0 ? speed : 1;
+}
+
+eng::Object* DialogCanvas() {
+  auto* canvas = Common::GetActiveSceneCanvas("DialogCanvas");
+  return canvas ? &canvas->object() : nullptr;
+}
+
+}  // namespace
+
+StoryScreen* StoryScreen::CreateStoryScreen() {
+  eng::LogWarning("CreateStoryScreen");
+  return eng::Templates::Instantiate<StoryScreen>("Prefabs/Story/StoryScreen", nullptr);
+}
+
+bool StoryScreen::IsExist() {
+  return eng::SceneManager::FindWithTag("StoryScreen") != nullptr;
+}
+
+void StoryScreen::Awake() {
+  StoryStage::Parts parts{.bg = _spriteBg.get(),
+                          .filter = _spriteFilter.get(),
+                          .subFilter = _spriteSubFilter.get(),
+                          .effectWall = _spriteEffectWall.get(),
+                          .bgHolder = _trBackGroundImage.get(),
+                          .still = _stillEventCharacterGraphics.get(),
+                          .rendererType = _rendererType};
+  for (auto& slot : _characterGraphics) parts.characters.push_back(slot.get());
+  _stage = std::make_unique<StoryStage>(this, parts, &_isEffecting);
+}
+
+void StoryScreen::Init(StoryBranch branchId, bool isReplay, bool isPlayDouble,
+                       Action onStoryBeforeFadeFinish, Action onStoryFinished, float fadeTime,
+                       float fadeWaitTime, float fadeEndTime) {
+  if (!_playback.Init(branchId, isReplay, isPlayDouble)) {
+    eng::Destroy(&object());
+    return;
+  }
+  _initialised = true;
+  _isReplay = isReplay;
+  _onStoryBeforeFadeFinish = std::move(onStoryBeforeFadeFinish);
+  if (onStoryFinished) _onStoryFinished = std::move(onStoryFinished);
+  _logView->SetTitle(branchId);
+  _logView->ResetLog();
+  _fadeTime = fadeTime;
+  _fadeWaitTime = fadeWaitTime;
+  _fadeEndTime = fadeEndTime;
+}
+
+void StoryScreen::Start() {
+  if (!_initialised) return;
+  StartRoutine(this, Opening());
+}
+
+eng::ui::Canvas& StoryScreen::OwnCanvas() {
+  return *object().GetComponent<eng::ui::Canvas>();
+}
+
+eng::Routine StoryScreen::Opening() {
+  OwnCanvas().SetSortingLayer(eng::SortingLayer::UI);
+  OwnCanvas().SetSortingOrder(100);
+  _spriteBg->SetColor(kClear);
+  _spriteUiBg->SetColor(kClear);
+  _spriteScreenBg->SetColor(kClear);
+  _canvasGroupStoryContent->SetAlpha(0);
+  _imgHideWall->SetRaycastTarget(true);
+  _imgHideWall->SetColor(kClear);
+  _fWindowMessageWaitTime = Typewriter::WINDOW_TEXT_SPEED / TextSpeed();
+  co_await eng::WaitUntil([] { return PravikManager::Instance().IsLoadCompleted(); });
+
+  const auto& settings = PravikManager::Instance().GetSettingJson();
+  _nodeNames = settings[PravikManager::KEY_CHARACTER_NAME];
+  _nodeBgs = settings[PravikManager::KEY_BACKGROUND_NAME];
+  _stage->SetTables(_nodeBgs);
+  _logView->ChangeLogState(false);
+  _choiceLayer->ChangeChoiceState(false, true);
+
+  _btnStoryProgress->OnClick(this, [this] { OnClickProgressButton(); });
+  if (StoryManager::IsUnlockStory(_playback.branch()) || _isReplay) {
+    _btnSkip->OnClick(this, [this] { OnSkipButton(); });
+  } else {
+    _btnSkip->SetInteractable(false);
+  }
+  _btnLog->OnClick(this, [this] {
+    _logView->ChangeLogState(true);
+    StoryHooks::PlaySEOneShot(SoundKeys::SE_UI_BUTTON);
+  });
+  _btnSetting->OnClick(this, [this] {
+    StoryHooks::PlaySEOneShot(SoundKeys::SE_UI_BUTTON);
+    _fWindowMessageWaitTime = Typewriter::WINDOW_TEXT_SPEED / TextSpeed();
+  });
+
+  _isEffecting = true;
+  _canvasGroupStoryContent->SetInteractable(false);
+  _spriteBg->SetColor({1, 1, 1, 0});
+  if (StoryHooks::IsDebugBuild()) _fadeTime = _fadeWaitTime = _fadeEndTime = 0.25f;
+
+  co_await eng::WaitFor(eng::Tween(this, _imgHideWall->ColorTo(kBlack, Secs(_fadeTime))));
+  co_await eng::WaitRealtime(Secs(_fadeWaitTime));
+  _spriteBg->SetColor(kWhite);
+  _spriteUiBg->SetColor(kWhite);
+  _spriteScreenBg->SetColor(kWhite);
+  _canvasGroupStoryContent->SetAlpha(1);
+  _playback.Start();
+  CheckIsAlreadyReadChapter();
+  co_await eng::WaitFor(eng::Tween(this, _imgHideWall->ColorTo(kClear, Secs(_fadeEndTime))));
+  OwnCanvas().SetSortingOrder(1);
+  _imgHideWall->SetRaycastTarget(false);
+  _canvasGroupStoryContent->SetInteractable(true);
+  _spriteBg->SetColor(kWhite);
+  _isEffecting = false;
+}
+
+void StoryScreen::Update() {
+  const auto& time = eng::Engine::Current().time();
+  _typewriter.Tick(time.unscaledDeltaTime);
+  // Automatic advances run on game time and wait for everything that is busy.
+  for (size_t i = 0; i < _autoAdvances.size();) {
+    auto& a = _autoAdvances[i];
+    a.wait -= time.deltaTime;
+    const bool busy =
+        GetIsCharacterEffecting() || _isEffecting || IsMultiEffecting() || _typewriter.IsWaiting();
+    if (a.wait > 0 || busy) {
+      ++i;
+      continue;
+    }
+    _autoAdvances.erase(_autoAdvances.begin() + static_cast<long>(i));
+    eng::LogInfo("自動進行");
+    OnClickProgressButton();
+  }
+}
+
+bool StoryScreen::IsMultiEffecting() const {
+  return _multiEffect && _multiEffect->IsEffecting();
+}
+
+void StoryScreen::MoveGlyph(bool moving) {
+  if (moving && !_glyph->IsPlaying()) _glyph->Move(1);
+  if (!moving && _glyph->IsPlaying()) _glyph->Stop(1);
+}
+
+void StoryScreen::ShowCell(const eng::JsonValue& cell, bool skipping) {
+  _cell = cell;
+  _isAutoNext = cell[K::AUTO].ToBool();
+  const float duration = cell[K::EFFECT_DURATION].ToFloat();
+  const auto& event = cell[K::EVENT];
+
+  const bool atOnce = _isAutoNext || skipping || _playback.progress() == 0;
+  _stage->SetBackgrounds(cell[K::BG_ID], atOnce ? 0 : duration);
+  float tapWait = Typewriter::DEFAULT_TAP_WAIT;
+  if (event.Count() > 0) {
+    _stage->TreeShadow(event, duration);
+    if (event.Has(K::EVENT_TAP_WAIT_TIME)) tapWait = event[K::EVENT_TAP_WAIT_TIME].ToFloat();
+  }
+  if (!skipping) AudioManager::Instance().StopSE();
+  auto pending = _stage->CheckSE(cell[K::SE], skipping);
+  if (!skipping) _stage->PlayBgm(cell);
+  eng::JsonValue characters = cell[K::CHARACTER];
+  _stage->SetCharacters(characters, event.Count() > 0);
+
+  const std::string name = StoryHooks::PlayerName();
+  const int nameId = static_cast<int>(cell[K::NAME_ID].ToInt());
+  const std::string speaker =
+      nameId < 1 ? ""
+                 : line_text::PutPlayerNameInSpeaker(
+                       _nodeNames[std::to_string(nameId)][K::NAME].ToString(), name);
+  _txtName->object().parent()->SetActive(!speaker.empty());
+  _txtName->SetText(speaker);
+  _strMessage = line_text::PutPlayerName(cell[K::TEXT].ToString(), name);
+  const int delay = event.Has(K::EVENT_DELAY_EFFECT)
+                        ? static_cast<int>(event[K::EVENT_DELAY_EFFECT].ToInt())
+                        : -1;
+  _typewriter.Start(_strMessage, _fWindowMessageWaitTime, tapWait, delay, std::move(pending));
+  _logView->AddLog(_strMessage, speaker);
+  if (!skipping) _stage->SetFadeEffect(static_cast<int>(cell[K::EFFECT_ID].ToInt()), duration);
+  if (!skipping) SetWindowUiState(cell[K::IS_BOX_VISIBLE].ToBool());
+  if (event.Has(K::EVENT_TEXT_ANIM_SKIP)) _typewriter.ShowAll();
+  if (delay < 0 && !skipping) SetMultiEffext();
+  if (_isAutoNext && !skipping) _autoAdvances.push_back({duration});
+  PreloadAhead();
+}
+
+void StoryScreen::PreloadAhead() {
+  // The next cells' pictures decode now, while this line is read.
+  const auto& p = _playback;
+  const auto& cells =
+      PravikManager::Instance().GetStoryJson()[p.file()][static_cast<size_t>(p.chapter())];
+  for (size_t i = static_cast<size_t>(p.progress()) + 1;
+       i < cells.Count() && i <= static_cast<size_t>(p.progress()) + 3; ++i)
+    _stage->Preload(cells[i]);
+}
+
+void StoryScreen::SetWindowUiState(bool visible) {
+  _casvasGroupWindows->SetAlpha(visible ? 1 : 0);
+  _casvasGroupWindows->SetInteractable(visible);
+}
+
+void StoryScreen::ShowChoice(const eng::JsonValue& cell, bool show) {
+  _choiceLayer->StoyBranch(_playback.branch());
+  _choiceLayer->SetIsReplay(_isReplay);
+  _btnSkip->SetInteractable(false);
+  const auto& entries = cell[K::CHOICE];
+  for (size_t i = 0; i < entries.Count(); ++i) {
+    _choiceLayer->SetIsCreateHeartEffect(choice_rules::HasHeartEffect(_playback.branch()));
+    const eng::JsonValue entry = entries[i];
+    ChoiceButton* b = _choiceLayer->AddButton(entry, [this, entry] { OnChosen(entry); });
+    if (b && i > 0 && eng::Random::Range(0, 11) % 2 == 0) _choiceLayer->MoveToTop(b);
+  }
+  if (show) _choiceLayer->ChangeChoiceState(true, true);
+}
+
+void StoryScreen::OnChosen(const eng::JsonValue& entry) {
+  if (_playback.NeedsReplayRouteQuestion()) {
+    const int value = static_cast<int>(entry[K::FLAGS][0].ToInt());
+    const StoryBranch route = story_rules::Level7Route(_playback.branch(), value);
+    auto* dialog = DialogManager::Instance().CreateDialog(
+        Dialog::Name::EventReplayLevel7ChoiceDialog, DialogCanvas());
+    if (!dialog) return;
+    if (auto* texts = dialog->Texts(); texts && !texts->children().empty()) {
+      if (auto* t = texts->children()[0]->GetComponent<eng::ui::Text>()) {
+        std::string text = "連続するイベント「{0}」を\n続けて読みますか？";
+        text.replace(text.find("{0}"), 3, LogView::GetTitle(route));
+        t->SetText(text);
+      }
+    }
+    dialog->AddAction(
+        {}, [this, dialog] { dialog->HideDialog([this] { _playback.EndOfChapter(); }); },
+        [this, dialog, entry] {
+          dialog->HideDialog([this, entry] {
+            _playback.ReadOnReplayRoute(entry);
+            CheckIsAlreadyReadChapter();
+          });
+        },
+        {});
+    return;
+  }
+  _playback.Choose(entry);
+  CheckIsAlreadyReadChapter();
+}
+
+void StoryScreen::OnRouteTitle(StoryBranch b) {
+  _logView->SetTitle(b);
+}
+
+void StoryScreen::OnClickProgressButton() {
+  if (_closing || _choiceLayer->IsChoiceWait() || IsMultiEffecting() || _isSkip) return;
+  switch (_typewriter.Tap()) {
+    case Typewriter::TapResult::Completed:
+    case Typewriter::TapResult::Ignored:
+      return;
+    case Typewriter::TapResult::Advance:
+      _playback.Advance();
+      CheckIsAlreadyReadChapter();
+      return;
+  }
+}
+
+void StoryScreen::CheckIsAlreadyReadChapter() {
+  if (!_choiceLayer->IsChoiceWait()) _btnSkip->SetInteractable(_playback.CanSkip());
+}
+
+void StoryScreen::OnSkipButton() {
+  if (_choiceLayer->IsChoiceWait() || _closing) return;
+  const bool toChoice = _playback.HasChoiceAhead();
+  auto* dialog = DialogManager::Instance().CreateDialog(
+      toChoice ? Dialog::Name::EventSkipChoicesDialog : Dialog::Name::EventSkipDialog,
+      DialogCanvas());
+  StoryHooks::PlaySEOneShot(SoundKeys::SE_UI_BUTTON);
+  if (!dialog) return;
+  dialog->AddAction(
+      [this, dialog, toChoice] {
+        if (StoryHooks::IsDebugBuild() && _playback.branch() == StoryBranch::Lv02_0)
+          StoryHooks::EndTutorial();
+        dialog->HideDialog([this, toChoice] {
+          if (toChoice) {
+            StartRoutine(this, SkipToChoice());
+          } else {
+            _playback.EndOfChapter(_loopChapter);
+          }
+        });
+      },
+      {}, {}, {});
+}
+
+eng::Routine StoryScreen::SkipToChoice() {
+  const float fade = StoryHooks::IsDebugBuild() ? 0.25f : 1.f;
+  _isSkip = true;
+  _imgHideWall->SetRaycastTarget(true);
+  OwnCanvas().SetSortingOrder(100);
+  SetWindowUiState(false);
+  co_await eng::WaitFor(eng::Tween(this, _imgHideWall->ColorTo(kBlack, Secs(fade))));
+  const bool reached = _playback.SkipToChoice();
+  if (reached) _typewriter.ShowAll();
+  SetWindowUiState(true);
+  co_await eng::WaitRealtime(0.5s);
+  co_await eng::WaitFor(eng::Tween(this, _imgHideWall->ColorTo(kClear, Secs(fade))));
+  _imgHideWall->SetRaycastTarget(false);
+  OwnCanvas().SetSortingOrder(1);
+  if (reached) _choiceLayer->ChangeChoiceState(true, true);
+  _isSkip = false;
+}
+
+void StoryScreen::SetMultiEffext() {
+  const auto& list = _cell[K::MULTI_EFFECT];
+  if (_isSkip || list.Count() == 0 || !_multiEffect) return;
+  using M = EventConstant::MultiEffect;
+  StoryMultiEffect& fx = *_multiEffect;
+  for (size_t i = 0; i < list.Count(); ++i) {
+    const int id = static_cast<int>(list[i][K::ID].ToInt());
+    const int value = static_cast<int>(list[i][K::VALUE_ID].ToInt());
+    if (id == static_cast<int>(M::ShakeScreen)) eng::LogInfo("マルチエフェクト:シェイク");
+    eng::LogInfo("演出番号:" + std::string(eng::EnumName(static_cast<M>(id))));
+    fx.EffectDuration(_cell[K::EFFECT_DURATION].ToFloat());
+    switch (static_cast<M>(id)) {
+      case M::ShakeScreen:
+        fx.ShakeScreen(value, _spriteFilter->object().parent());
+        break;
+      case M::Eyes:
+        fx.Eyes(value);
+        break;
+      case M::Sepia:
+        fx.SetSepia(value);
+        break;
+      case M::Translucent:
+        fx.SetHalfInvisible(value);
+        break;
+      case M::Vibe:
+        fx.Vibe();
+        break;
+      case M::FlashRed:
+        eng::LogInfo("赤点滅");
+        fx.FlashRed(value);
+        break;
+      case M::FlashWhite:
+        fx.FlashWhite(value);
+        break;
+      case M::FlashBlack:
+        fx.FlashBlack(value);
+        break;
+      case M::BlurBg:
+        fx.SetBgBlur(value);
+        break;
+      case M::SleepBlackFade:
+        fx.SleepFade(value);
+        break;
+      case M::ParticleLight:
+        fx.ParticleLight(value, &fx.object());
+        break;
+      case M::ShakeChara:
+        for (auto& slot : _characterGraphics) fx.ShakeChara(value, &slot->object());
+        break;
+      case M::Flame:
+      case M::Dust:
+      case M::Shield:
+      case M::Slide:
+      case M::ShakeTextbox:
+      case M::Slashing:
+      case M::Alert:
+      case M::Noise:
+      case M::Cure:
+      case M::WhiteGlow:
+        break;
+      default:
+        // 11, 20 and ids outside the vocabulary.
+        _isEffecting = false;
+        break;
+    }
+  }
+}
+
+void StoryScreen::OnEnded(bool isEnding) {
+  _btnStoryProgress->SetInteractable(false);
+  if (!isEnding) {
+    SetStoryClose();
+    return;
+  }
+  OpenEndingScreen();
+}
+
+void StoryScreen::OpenEndingScreen() {
+  _casvasGroupWindows->SetAlpha(0);
+  _casvasGroupWindows->SetInteractable(false);
+  static constexpr const char* kEndingBgm[] = {SoundKeys::BGM_END1, SoundKeys::BGM_END2,
+                                               SoundKeys::BGM_END3, SoundKeys::BGM_END4};
+  const int n = ToInt(_playback.branch()) - ToInt(StoryBranch::End1);
+  AudioManager::Instance().PlayBgm(kEndingBgm[n], true, true);
+  EndResultScreen* screen = EndResultScreen::Create(DialogCanvas());
+  if (!screen) {
+    SetStoryClose();
+    return;
+  }
+  screen->OnOpeningAction([this] { _spriteEffectWall->SetColor(kBlack); });
+  screen->OnCloseAction([this] { SetStoryClose(); });
+  screen->Init(_playback.branch(), _isReplay);
+  if (!_isReplay) _afterFinished.push_back([this] { _playback.EndingFollowUp(); });
+}
+
+void StoryScreen::SetStoryClose() {
+  if (_closing) return;
+  _closing = true;
+  const float fade = StoryHooks::IsDebugBuild() ? 0.25f : 1.f;
+  _isEffecting = true;
+  _canvasGroupStoryContent->SetAlpha(0);
+  _imgHideWall->SetRaycastTarget(true);
+  _imgHideWall->SetColor(kClear);
+  OwnCanvas().SetSortingOrder(100);
+  _playback.OnClose();
+  eng::Tween(this, _imgHideWall->ColorTo(kBlack, Secs(fade))).OnComplete([this, fade] {
+    auto& audio = AudioManager::Instance();
+    audio.StopVoice();
+    audio.StopBgm(0);
+    audio.StopSE();
+    StoryHooks::PlayBgmHome();
+    if (_onStoryBeforeFadeFinish) _onStoryBeforeFadeFinish();
+    _canvasGroupStoryContent->object().SetActive(false);
+    eng::Sequence(this).Wait(0.5s).Append(_imgHideWall->ColorTo(kClear, Secs(fade))).Then([this] {
+      _isEffecting = false;
+      eng::LogWarning("//フェード後にこのオブジェクトを削除");
+      if (_onStoryFinished) _onStoryFinished();
+      for (auto& a : _afterFinished) a();
+      eng::Destroy(&object());
+    });
+  });
+}
