@@ -39,6 +39,34 @@ kinds = ["velmora_point"]
 [ads]
 "2" = [{ ad_network_id = 1, frequency = 19 }, { ad_network_id = 1, frequency = 18 }]
 
+[[notices]]
+title = "夏のプレゼントをお届けしました"
+date = "2026-05-20 12:00:00"
+body = """
+いつも遊んでくれてありがとう！ プレゼントボックスにダイヤを10個お届けしました。受け取り期限はありませんので、好きなときに受け取ってくださいね。"""
+[[notices]]
+title = "Velmora へようこそ！"
+date = "2026-01-01 12:00:00"
+body = """
+はじめまして！ 毎日ちょっとずつ、アイツとの時間を楽しんでくださいね。"""
+[[house_ads]]
+group = 4
+icon_img_name = "hoshizora_cafe_icon.png"
+icon_img_modified = "2026-05-01 00:00:00"
+banner_img_name = "hoshizora_cafe_banner.png"
+banner_img_modified = "2026-05-01 00:00:00"
+pr_title = "ほしぞらカフェ"
+pr_description = "夜だけ開くカフェで、星の名前のパフェを作ろう"
+ad_link = "https://example.com/apps/hoshizora?ref=velmora"
+[[house_ads]]
+group = 4
+icon_img_name = "hanamori_garden_icon.png"
+icon_img_modified = "2026-05-01 00:00:00"
+banner_img_name = "hanamori_garden_banner.png"
+banner_img_modified = "2026-05-01 00:00:00"
+pr_title = "はなもりガーデン"
+pr_description = "季節の花を育てて、小さな庭をつくるゲーム"
+ad_link = "https://example.com/apps/hanamori?ref=velmora"
 [[gifts]]
 id = 1
 name = "ようこそプレゼント"
@@ -67,7 +95,11 @@ class DevicesTest : public BackendTest {
   void SetUp() override {
     BackendTest::SetUp();
     serverDir = root.string() + "-server";
-    std::filesystem::create_directories(serverDir / "content");
+    std::filesystem::create_directories(serverDir / "content" / "house_ad_image");
+    for (auto& e : std::filesystem::directory_iterator(
+             std::filesystem::path(VELMORA_RESOURCES_DIR) / "ServerContent/house_ad_image"))
+      std::filesystem::copy_file(e.path(),
+                                 serverDir / "content" / "house_ad_image" / e.path().filename());
     std::ofstream(serverDir / "world.toml") << devices::kWorld;
     velmora_server::Options o;
     o.dataDir = serverDir;
@@ -126,6 +158,7 @@ class DevicesTest : public BackendTest {
     RegisterFrameworkComponents(engine->registry());
     RegisterBackendComponents(engine->registry());
     BackendHooks::Get().settings.localBackendBase = server->BaseUrl();
+    BackendHooks::Get().settings.localContentBase = server->BaseUrl();
     BackendHooks::Get().titleBack = [this] { ++titleBacks; };
     MakeCanvas("UICanvas", 5);
     dialogCanvas = MakeCanvas("DialogCanvas", 10);

@@ -27,19 +27,20 @@ class DownloadSceneTest : public TitleFlowTest {
   void SetUp() override {
     TitleFlowTest::SetUp();
     WriteResource("infos/CacheFiles.json", R"({
-      "1": {"dlPath": "cache/one.zip", "files": ["one.txt"]},
-      "2": {"dlPath": "cache/two.zip", "files": ["two.txt"]},
-      "3": {"dlPath": "cache/three.zip", "files": ["three.txt"]}})");
+      "1": {"dlPath": "one.zip", "files": ["one.txt"]},
+      "2": {"dlPath": "two.zip", "files": ["two.txt"]},
+      "3": {"dlPath": "three.zip", "files": ["three.txt"]}})");
     WriteResource("Scenes/ZarnTitleScene.xml", "<Scene><Object name=\"Title\"/></Scene>");
+    // The first scene's backend set-up points the cache files at the content server.
+    BackendHooks::Get().settings.localContentBase = "http://content/";
     StartGame();
-    CacheFileManager::Instance().SetServer("http://content/", "cache/");
   }
 };
 
 TEST_F(DownloadSceneTest, MissingPacksComeInOrderAndAFailureOffersARetry) {
   std::ofstream(root / "cache/two.txt") << "here already";
-  http.answers["http://content/cache/one.zip"] = {.status = 500, .body = "busy"};
-  http.answers["http://content/cache/three.zip"] = {.status = 200, .body = ZipOf("three.txt")};
+  http.answers["http://content/one.zip"] = {.status = 500, .body = "busy"};
+  http.answers["http://content/three.zip"] = {.status = 200, .body = ZipOf("three.txt")};
   LoadScene("DownloadScene");
   auto* scene = Find("Canvas/Scene")->GetComponent<ZarnDownloadScene>();
   EXPECT_EQ(scene->Targets(), (std::vector<int>{1, 3}));
@@ -49,7 +50,7 @@ TEST_F(DownloadSceneTest, MissingPacksComeInOrderAndAFailureOffersARetry) {
   Step(2);
   EXPECT_EQ(SceneName(), "DownloadScene") << "a failure never moves on by itself";
 
-  http.answers["http://content/cache/one.zip"] = {.status = 200, .body = ZipOf("one.txt")};
+  http.answers["http://content/one.zip"] = {.status = 200, .body = ZipOf("one.txt")};
   Tap("Canvas/Scene/_btnRetry");
   EXPECT_FALSE(Find("Canvas/Scene/_btnRetry")->activeInHierarchy());
   std::vector<std::string> counters{TextOf("Canvas/Scene/_txtCounter")};
@@ -62,13 +63,13 @@ TEST_F(DownloadSceneTest, MissingPacksComeInOrderAndAFailureOffersARetry) {
   EXPECT_TRUE(CacheFileManager::Instance().Exists(1));
   EXPECT_TRUE(CacheFileManager::Instance().Exists(3));
   EXPECT_EQ(SceneName(), "ZarnTitleScene");
-  EXPECT_EQ(http.requests, (std::vector<std::string>{"http://content/cache/one.zip",
-                                                     "http://content/cache/one.zip",
-                                                     "http://content/cache/three.zip"}));
+  EXPECT_EQ(http.requests,
+            (std::vector<std::string>{"http://content/one.zip", "http://content/one.zip",
+                                      "http://content/three.zip"}));
 }
 
 TEST_F(DownloadSceneTest, TheTipOnShowNamesItsTitleAndLightsItsPageMarker) {
-  http.answers["http://content/cache/one.zip"] = {.status = -1};
+  http.answers["http://content/one.zip"] = {.status = -1};
   LoadScene("DownloadScene");
   Frames(2);
   const std::string title = TextOf("Canvas/Scene/Tips/_txtTipsTitle");
@@ -99,7 +100,7 @@ class DownloadScenePicture : public DownloadSceneTest {
 
 // The failed state as the player sees it: the message and a pink retry button under the gauge.
 TEST_F(DownloadScenePicture, AFailedDownloadShowsItsRetryButton) {
-  http.answers["http://content/cache/one.zip"] = {.status = 500};
+  http.answers["http://content/one.zip"] = {.status = 500};
   LoadScene("DownloadScene");
   Step(1);
   const eng::Image image = Shot("download_failed");

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "backend/backend_components.h"
+#include "backend/backend_hooks.h"
 #include "backend/title_flow_components.h"
 #include "desktop/window.h"
 #include "desktop/window_images.h"
@@ -124,6 +126,7 @@ class TitleFlowTest : public titleflow::GameTest {
       if (level == eng::LogLevel::Complaint) ADD_FAILURE() << text;
     });
     RegisterFrameworkComponents(engine->registry());
+    RegisterBackendComponents(engine->registry());
     RegisterTitleFlowComponents(engine->registry());
   }
   void LoadScene(const std::string& name) {

@@ -3,11 +3,17 @@
 // issued code and the receive page with its alert.
 #include <cstdlib>
 
+#include "backend/gifts/box/gift_dialog.h"
+#include "backend/gifts/gift_manager.h"
+#include "backend/housead/house_ad.h"
+#include "backend/housead/house_ad_store.h"
+#include "backend/notice/notice_web_view.h"
 #include "backend/title_flow_components.h"
 #include "backend/transfer/inheritance_dialog.h"
 #include "desktop/window.h"
 #include "desktop/window_images.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "framework/screens/shell_components.h"
@@ -100,4 +106,45 @@ TEST_F(TitlePictures, TitleAndTransferPages) {
   Tap("_btnReceive");
   EXPECT_TRUE(Find("_txtReceiveAlert")->activeInHierarchy());
   Shot("transfer_receive_alert");
+}
+
+// The notice page, the house-ad wall and the gift box, as the player sees them.
+TEST_F(TitlePictures, NoticeHouseAdsAndGiftBox) {
+  Device("phone");
+  RegisterTitleFlowComponents(engine->registry());
+  client->SetItemData({{1, "ダイヤ", "item_dia", ""},
+                       {2, "EXPコーラ", "item_cola", ""},
+                       {3, "フィーバーメガホン", "item_megaphone", ""},
+                       {4, "データリセット", "item_datareset", ""}});
+  bool registered = false;
+  client->AddClientUser(ZarnDelegate(client, [&] { registered = true; }), true);
+  Until([&] { return registered; });
+
+  eng::Object* area = eng::CreateObject("Area", dialogCanvas);
+  area->transform().SetSizeDelta({1040, 1800});
+  NoticeWebView* view = ZarnNotice::ShowNoticeWebView(area);
+  ASSERT_TRUE(view);
+  Until([&] { return view->IsLoaded(); });
+  Wait(0.2);
+  Shot("notice_page");
+  ZarnNotice::HideNoticeWebView();
+  eng::Destroy(area);
+
+  HouseAdStore::LoadHouseAdGroupData({});
+  Wait(1.5);
+  auto* wall = eng::Templates::Instantiate<HouseAd>("Prefabs/Screen/HouseAd", dialogCanvas);
+  ASSERT_TRUE(wall);
+  wall->Show();
+  Wait(0.2);
+  EXPECT_EQ(wall->object().FindDeep("_content")->children().size(), 2u);
+  Shot("house_ads");
+  eng::Destroy(&wall->object());
+
+  ASSERT_TRUE(GiftManager::Instance().AddLocalGiftItem(
+      Zarn::Item::ExpCola, 2, "2025-12-31 09:00:00_1", 3, "おみまい", "2025-12-31 09:00:00"));
+  GiftDialog* box = GiftDialogCreator::CreateDialog(nullptr);
+  ASSERT_TRUE(box);
+  Wait(0.5);
+  EXPECT_EQ(box->object().FindDeep("_content")->children().size(), 4u);
+  Shot("gift_box");
 }

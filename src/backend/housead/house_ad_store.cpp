@@ -33,11 +33,11 @@ void LoadHouseAdGroupData(ZarnDelegate callback) {
     eng::LogInfo("LoadHouseAdGroupData:_gameがnullです");
     return;
   }
-  ZarnRequestSpec spec;
+  ZarnRequest spec;
   spec.type = std::nullopt;
   spec.postStart = false;
   spec.url = z.Url(z.SERVER_HOUSE_AD_API_URL, {std::to_string(z.GameID())});
-  spec.finish = ZarnRequestSpec::Finish::OnceAtEnd;
+  spec.finish = ZarnRequest::Finish::OnceAtEnd;
   spec.callback = std::move(callback);
   spec.handle = [](const eng::JsonValue& a, int status) {
     if (status == Zarn::StatusCode::SUCCESS_GET_HOUSE_AD_INFO) {
@@ -67,8 +67,7 @@ std::string GetHouseAdURL(const eng::JsonValue& inventory) {
 }
 
 bool IsDownloadHouseAdImg(const std::string& imgName, const std::string& modified) {
-  const DateTime cached = CacheFileManager::GetFileLastWriteTime(
-      (std::filesystem::path(CacheFileManager::GetCacheFilePath()) / imgName).string());
+  const DateTime cached = CacheFileManager::GetFileLastWriteTime(imgName);
   return DateTimeServer::GetDateTime(modified) > cached;
 }
 

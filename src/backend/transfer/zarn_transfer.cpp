@@ -43,14 +43,14 @@ void SendSaveData(ZarnDelegate func, bool DebugeMode, const std::string& backUpT
   auto& save = SaveManager::Instance();
   save._isServerBackUping = true;
   save.SaveAllSync();
-  ZarnRequestSpec spec;
+  ZarnRequest spec;
   spec.type =
       backUpType.empty() ? Zarn::RequestType::SendSecretGameData : Zarn::RequestType::SendGameData;
   spec.url = Query(z, z.SERVER_BASE_URL);
   spec.form = {{"client_password", backUpType}, {"user_key", z.GetUserKey()}};
   if (z.IsPasswordStored()) spec.form.push_back({"issued_client_password", z.GetPassword()});
   spec.form.push_back({"savedata", PackSaves()});
-  spec.finish = ZarnRequestSpec::Finish::OnceAtEnd;
+  spec.finish = ZarnRequest::Finish::OnceAtEnd;
   spec.logBody = false;
   spec.callback = std::move(func);
   spec.handle = [&z](const eng::JsonValue& a, int status) {
@@ -94,11 +94,11 @@ void SendReceiveRequest(ZarnDelegate func, bool DebugeMode, const std::string& u
   Prefs().Set(CLIENT_RECEIVE_USER, userid);
   Prefs().Set(CLIENT_RECEIVE_PASSWORD, z.Encrypt(password));
   Prefs().Flush();
-  ZarnRequestSpec spec;
+  ZarnRequest spec;
   spec.type = Zarn::RequestType::ReceiveGameData;
   spec.url = Query(z, z.SERVER_RECEIVE_URL);
   spec.form = {{"user_key", userid}, {"client_password", password}};
-  spec.transport = ZarnRequestSpec::Transport::RunCallback;
+  spec.transport = ZarnRequest::Transport::RunCallback;
   spec.logBody = false;
   spec.callback = std::move(func);
   spec.handle = [&z](const eng::JsonValue& a, int status) {
@@ -148,14 +148,14 @@ void SendCompleteRequest(ZarnDelegate func, bool DebugeMode, const std::string& 
   if (z.GetUserKey().empty()) return;
   ZarnManager::isDebug = DebugeMode;
   const auto& id = eng::Engine::Current().platform().identity;
-  ZarnRequestSpec spec;
+  ZarnRequest spec;
   spec.type = Zarn::RequestType::ReceiveComplete;
   spec.url = Query(z, z.SERVER_COMPLETE_URL);
   spec.form = {{"user_key", userid},
                {"client_password", password},
                {"device_name", id.deviceModel},
                {"device_os", id.osName}};
-  spec.transport = ZarnRequestSpec::Transport::RunCallback;
+  spec.transport = ZarnRequest::Transport::RunCallback;
   spec.neverFails = true;
   spec.logBody = false;
   spec.callback = std::move(func);
@@ -182,7 +182,7 @@ void DataSaveInPreparationSwitchRequest(ZarnDelegate func, bool isPreparation) {
   }
   z._isGiftReceiving = true;
   ZarnManager::isDebug = true;
-  ZarnRequestSpec spec;
+  ZarnRequest spec;
   spec.setsConnecting = false;
   spec.url = Query(z, z.SERVER_DATA_SAVE_IN_PREPARATION_SWITCH);
   spec.form = {{"user_key", z.GetUserKey()}, {"in_preparation", isPreparation ? "1" : "0"}};

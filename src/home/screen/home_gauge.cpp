@@ -42,7 +42,8 @@ void HomeGauge::ExpPropertySubscribe() {
     UpdateExpGauge();
     return;
   }
-  _expSubscription = ExpManager::ExpProperty().Subscribe(&h, [this](const int&) {
+  _expSubscription = true;
+  ExpManager::ExpProperty().Subscribe(&h, [this](const int&) {
     UpdateBranchHeart();
     UpdateExpGauge();
   });

@@ -38,7 +38,7 @@ class HomeGauge {
   void ResetFullGauge();
 
   Home& h;
-  std::shared_ptr<void> _expSubscription;
+  bool _expSubscription = false;  // subscribed once; it lasts as long as the screen
   eng::TweenHandle _fillTween;
   bool _storyPending = false;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "backend/transfer/save_restore.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
@@ -10,10 +12,14 @@
 #include "framework/dialog/dialog_manager.h"
 #include "storage/assets/json_manager.h"
 #include "storage/cache/cache_file_manager.h"
+#include "storage/save/save_manager.h"
 
 using CacheFile::StatusCode;
 
 void ZarnDownloadScene::Awake() {
+  // A save transfer that a kill interrupted is finished or dropped before anything reads a save.
+  if (auto* prefs = eng::Engine::Current().platform().preferences)
+    transfer::RecoverInterruptedRestore(SaveManager::Instance(), *prefs);
   if (!Param) Param = Parameter{};
   if (_imgSugar) _imgSugar->Play("RunSugar");
 
