@@ -12,11 +12,6 @@
 
 class GiftBoxTest : public DevicesTest {
  protected:
-  void TearDown() override {
-    std::erase_if(complaints,
-                  [](const std::string& c) { return c.rfind("sound not found", 0) == 0; });
-    DevicesTest::TearDown();
-  }
   void Open() {
     Device("phone");
     RegisterTitleFlowComponents(engine->registry());

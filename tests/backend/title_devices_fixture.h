@@ -9,7 +9,7 @@
 
 #include "backend/backend_fixture.h"
 #include "desktop/http.h"
-#include "desktop/window_images.h"
+#include "storage/cache/cache_file_manager.h"
 #include "velmora_server/server.h"
 
 namespace devices {
@@ -133,43 +133,10 @@ class DevicesTest : public BackendTest {
     prefs.values = d.prefs;
     const auto keep = root;
     root = d.root;
-    StartDevice();
+    BackendTest::Start(*http, server->BaseUrl());
+    // The local server is the content server too.
+    CacheFileManager::Instance().SetServer(server->BaseUrl(), "/");
     root = keep;
-  }
-  // As BackendTest::Start, with pictures read so that drawn pages show them.
-  void StartDevice() {
-    eng::Platform p;
-    p.http = http.get();
-    p.preferences = &prefs;
-    p.clock = clock;
-    p.graphics = graphics;
-    p.images = &pictures;
-    p.identity.company = "Vekk";
-    p.identity.product = "Velmora";
-    p.identity.packageId = "com.example.velmora";
-    p.identity.version = "1.0.0_7";
-    p.identity.deviceModel = "Desktop";
-    p.identity.osName = "Linux 6.1";
-    p.folders.files = root / "files";
-    p.folders.cache = root / "cache";
-    p.folders.persistent = root / "files";
-    p.folders.resources = VELMORA_RESOURCES_DIR;
-    engine = std::make_unique<eng::Engine>(p);
-    RegisterFrameworkComponents(engine->registry());
-    RegisterBackendComponents(engine->registry());
-    BackendHooks::Get().settings.localBackendBase = server->BaseUrl();
-    BackendHooks::Get().settings.localContentBase = server->BaseUrl();
-    BackendHooks::Get().titleBack = [this] { ++titleBacks; };
-    MakeCanvas("UICanvas", 5);
-    dialogCanvas = MakeCanvas("DialogCanvas", 10);
-    errorCanvas = MakeCanvas("ErrorDialogCanvas", 20);
-    eng::Templates::Instantiate("Prefabs/Common/ConnectingCanvas");
-    eng::Object* config = eng::CreateObject("ZarnConfig");
-    config->SetActive(false);
-    config->AddComponent<ZarnConfig>();
-    config->SetActive(true);
-    client = &ZarnManager::Instance();
-    Frames(65);
   }
   void Until(const std::function<bool()>& done) {
     for (int i = 0; i < 500 && !done(); ++i) {
@@ -191,7 +158,6 @@ class DevicesTest : public BackendTest {
   std::map<std::string, Saved> devices;
   std::string current;
   std::filesystem::path serverDir;
-  desk::SdlImageDecoder pictures;
   std::unique_ptr<desk::CurlHttp> http = std::make_unique<desk::CurlHttp>();
   std::unique_ptr<velmora_server::Server> server;
 };

@@ -32,11 +32,6 @@ class TitlePictures : public DevicesTest {
     graphics = &window->graphics();
     DevicesTest::SetUp();
   }
-  void TearDown() override {
-    std::erase_if(complaints,
-                  [](const std::string& c) { return c.rfind("sound not found", 0) == 0; });
-    DevicesTest::TearDown();
-  }
   void Open() {
     Device("phone");
     RegisterTitleFlowComponents(engine->registry());

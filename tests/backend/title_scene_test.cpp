@@ -10,12 +10,6 @@
 
 class TitleSceneTest : public DevicesTest {
  protected:
-  void TearDown() override {
-    // This fixture runs without a sound device, so no sound can be found.
-    std::erase_if(complaints,
-                  [](const std::string& c) { return c.rfind("sound not found", 0) == 0; });
-    DevicesTest::TearDown();
-  }
   void Open() {
     Device("phone");
     RegisterTitleFlowComponents(engine->registry());
@@ -117,4 +111,29 @@ TEST_F(TitleSceneTest, ANewUserRequestThatFailsShowsTheConnectionErrorWithMinusO
   walk(eng::SceneManager::FindWithTag("ErrorDialogCanvas"));
   Tap(yes);
   EXPECT_EQ(titleBacks, 1);
+}
+
+// Issuing a code while the server is away: the send-failed page, whose retry brings back the send
+// page with its button, and a second try that goes through.
+TEST_F(TitleSceneTest, AFailedSendOffersARetryWithTheSendButtonBack) {
+  Open();
+  Until([&] { return Shown("Canvas/Title/_btnMainScene"); });
+  Tap(Find("Canvas/Title/_uiBottoms/_btnInheritance"));
+  Wait(0.5);
+  auto dialog = [&](const std::string& name) {
+    eng::Object* ui = eng::SceneManager::FindWithTag("UICanvas");
+    return ui ? ui->FindDeep(name) : nullptr;
+  };
+  Tap(dialog("_btnChoiceSend"));
+  Wait(0.5);
+  Tap(dialog("_btnRuleYes"));
+  Wait(0.5);
+  server->Stop();
+  Tap(dialog("_btnSend"));
+  Wait(3);
+  ASSERT_TRUE(dialog("_sendFailed")->activeInHierarchy());
+  EXPECT_FALSE(client->IsPasswordStored());
+  Tap(dialog("_btnSendFailedRetry"));
+  EXPECT_TRUE(dialog("_sends")->activeInHierarchy());
+  EXPECT_TRUE(dialog("_btnSend")->activeInHierarchy()) << "the send page can send again";
 }

@@ -33,13 +33,13 @@ void LoadHouseAdGroupData(ZarnDelegate callback) {
     eng::LogInfo("LoadHouseAdGroupData:_gameがnullです");
     return;
   }
-  ZarnRequest spec;
-  spec.type = std::nullopt;
-  spec.postStart = false;
-  spec.url = z.Url(z.SERVER_HOUSE_AD_API_URL, {std::to_string(z.GameID())});
-  spec.finish = ZarnRequest::Finish::OnceAtEnd;
-  spec.callback = std::move(callback);
-  spec.handle = [](const eng::JsonValue& a, int status) {
+  ZarnRequest req;
+  req.type = std::nullopt;
+  req.postStart = false;
+  req.url = z.Url(z.SERVER_HOUSE_AD_API_URL, {std::to_string(z.GameID())});
+  req.finish = ZarnRequest::Finish::OnceAtEnd;
+  req.callback = std::move(callback);
+  req.handle = [](const eng::JsonValue& a, int status) {
     if (status == Zarn::StatusCode::SUCCESS_GET_HOUSE_AD_INFO) {
       Held().value = a;
       return ZarnOutcome::Success();
@@ -49,8 +49,8 @@ void LoadHouseAdGroupData(ZarnDelegate callback) {
                         : "予期せぬエラー" + a.Dump());
     return ZarnOutcome::Handled();
   };
-  spec.released = [] { DownloadHouseAdImages(); };
-  z.StartRequest(std::move(spec));
+  req.released = [] { DownloadHouseAdImages(); };
+  z.StartRequest(std::move(req));
 }
 
 const eng::JsonValue& GetHouseAdInfo(Zarn::HouseAd key) {

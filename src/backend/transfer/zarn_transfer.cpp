@@ -43,17 +43,17 @@ void SendSaveData(ZarnDelegate func, bool DebugeMode, const std::string& backUpT
   auto& save = SaveManager::Instance();
   save._isServerBackUping = true;
   save.SaveAllSync();
-  ZarnRequest spec;
-  spec.type =
+  ZarnRequest req;
+  req.type =
       backUpType.empty() ? Zarn::RequestType::SendSecretGameData : Zarn::RequestType::SendGameData;
-  spec.url = Query(z, z.SERVER_BASE_URL);
-  spec.form = {{"client_password", backUpType}, {"user_key", z.GetUserKey()}};
-  if (z.IsPasswordStored()) spec.form.push_back({"issued_client_password", z.GetPassword()});
-  spec.form.push_back({"savedata", PackSaves()});
-  spec.finish = ZarnRequest::Finish::OnceAtEnd;
-  spec.logBody = false;
-  spec.callback = std::move(func);
-  spec.handle = [&z](const eng::JsonValue& a, int status) {
+  req.url = Query(z, z.SERVER_BASE_URL);
+  req.form = {{"client_password", backUpType}, {"user_key", z.GetUserKey()}};
+  if (z.IsPasswordStored()) req.form.push_back({"issued_client_password", z.GetPassword()});
+  req.form.push_back({"savedata", PackSaves()});
+  req.finish = ZarnRequest::Finish::OnceAtEnd;
+  req.logBody = false;
+  req.callback = std::move(func);
+  req.handle = [&z](const eng::JsonValue& a, int status) {
     switch (status) {
       case Zarn::StatusCode::ADD_INHERITANCE: {
         if (!a["inheritance_created"].IsString() && !a["inheritance_created"].IsNull())
@@ -81,8 +81,8 @@ void SendSaveData(ZarnDelegate func, bool DebugeMode, const std::string& backUpT
         return ZarnOutcome::Failure(status);
     }
   };
-  spec.released = [] { SaveManager::Instance()._isServerBackUping = false; };
-  z.StartRequest(std::move(spec));
+  req.released = [] { SaveManager::Instance()._isServerBackUping = false; };
+  z.StartRequest(std::move(req));
 }
 
 void SendReceiveRequest(ZarnDelegate func, bool DebugeMode, const std::string& userid,
@@ -94,14 +94,14 @@ void SendReceiveRequest(ZarnDelegate func, bool DebugeMode, const std::string& u
   Prefs().Set(CLIENT_RECEIVE_USER, userid);
   Prefs().Set(CLIENT_RECEIVE_PASSWORD, z.Encrypt(password));
   Prefs().Flush();
-  ZarnRequest spec;
-  spec.type = Zarn::RequestType::ReceiveGameData;
-  spec.url = Query(z, z.SERVER_RECEIVE_URL);
-  spec.form = {{"user_key", userid}, {"client_password", password}};
-  spec.transport = ZarnRequest::Transport::RunCallback;
-  spec.logBody = false;
-  spec.callback = std::move(func);
-  spec.handle = [&z](const eng::JsonValue& a, int status) {
+  ZarnRequest req;
+  req.type = Zarn::RequestType::ReceiveGameData;
+  req.url = Query(z, z.SERVER_RECEIVE_URL);
+  req.form = {{"user_key", userid}, {"client_password", password}};
+  req.transport = ZarnRequest::Transport::RunCallback;
+  req.logBody = false;
+  req.callback = std::move(func);
+  req.handle = [&z](const eng::JsonValue& a, int status) {
     if (status == Zarn::StatusCode::RECEIVE_INHERITANCE_DATA) {
       const std::string userKey = a["user_key"].ToString();
       if (!a["user_key"].IsString() || userKey.empty() || !a["jsondata"].IsString()) {
@@ -139,7 +139,7 @@ void SendReceiveRequest(ZarnDelegate func, bool DebugeMode, const std::string& u
     z._isInheritanceReceiving = false;
     return ZarnOutcome::Failure(status);
   };
-  z.StartRequest(std::move(spec));
+  z.StartRequest(std::move(req));
 }
 
 void SendCompleteRequest(ZarnDelegate func, bool DebugeMode, const std::string& userid,
@@ -148,18 +148,18 @@ void SendCompleteRequest(ZarnDelegate func, bool DebugeMode, const std::string& 
   if (z.GetUserKey().empty()) return;
   ZarnManager::isDebug = DebugeMode;
   const auto& id = eng::Engine::Current().platform().identity;
-  ZarnRequest spec;
-  spec.type = Zarn::RequestType::ReceiveComplete;
-  spec.url = Query(z, z.SERVER_COMPLETE_URL);
-  spec.form = {{"user_key", userid},
-               {"client_password", password},
-               {"device_name", id.deviceModel},
-               {"device_os", id.osName}};
-  spec.transport = ZarnRequest::Transport::RunCallback;
-  spec.neverFails = true;
-  spec.logBody = false;
-  spec.callback = std::move(func);
-  spec.handle = [&z](const eng::JsonValue& a, int status) {
+  ZarnRequest req;
+  req.type = Zarn::RequestType::ReceiveComplete;
+  req.url = Query(z, z.SERVER_COMPLETE_URL);
+  req.form = {{"user_key", userid},
+              {"client_password", password},
+              {"device_name", id.deviceModel},
+              {"device_os", id.osName}};
+  req.transport = ZarnRequest::Transport::RunCallback;
+  req.neverFails = true;
+  req.logBody = false;
+  req.callback = std::move(func);
+  req.handle = [&z](const eng::JsonValue& a, int status) {
     if (status == Zarn::StatusCode::COMPLETE_INHERITANCE) {
       eng::LogError("Zarn:ステータス変更");
       if (a["point"].IsObject()) z.TakePoints(a["point"]);
@@ -167,7 +167,7 @@ void SendCompleteRequest(ZarnDelegate func, bool DebugeMode, const std::string& 
     }
     return ZarnOutcome::Success();
   };
-  z.StartRequest(std::move(spec));
+  z.StartRequest(std::move(req));
 }
 
 void DataSaveInPreparationSwitchRequest(ZarnDelegate func, bool isPreparation) {
@@ -182,18 +182,18 @@ void DataSaveInPreparationSwitchRequest(ZarnDelegate func, bool isPreparation) {
   }
   z._isGiftReceiving = true;
   ZarnManager::isDebug = true;
-  ZarnRequest spec;
-  spec.setsConnecting = false;
-  spec.url = Query(z, z.SERVER_DATA_SAVE_IN_PREPARATION_SWITCH);
-  spec.form = {{"user_key", z.GetUserKey()}, {"in_preparation", isPreparation ? "1" : "0"}};
-  spec.callback = std::move(func);
-  spec.handle = [](const eng::JsonValue&, int status) {
+  ZarnRequest req;
+  req.setsConnecting = false;
+  req.url = Query(z, z.SERVER_DATA_SAVE_IN_PREPARATION_SWITCH);
+  req.form = {{"user_key", z.GetUserKey()}, {"in_preparation", isPreparation ? "1" : "0"}};
+  req.callback = std::move(func);
+  req.handle = [](const eng::JsonValue&, int status) {
     if (status != Zarn::StatusCode::STATE_CHANGE_INHERITANCE) return ZarnOutcome::Failure(status);
     eng::LogError("Zarn:引継ぎデータのstate 変更完了");
     return ZarnOutcome::Success();
   };
-  spec.released = [&z] { z._isGiftReceiving = false; };
-  z.StartRequest(std::move(spec));
+  req.released = [&z] { z._isGiftReceiving = false; };
+  z.StartRequest(std::move(req));
 }
 
 std::string ReceivedUserId() {

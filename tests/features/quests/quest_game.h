@@ -64,6 +64,9 @@ class TestMyPage : public ScreenBase {
   ENG_FIELDS(_btnQuest)
 };
 
+// The registrations, hooks, stand-in templates and the main scene, on a running engine.
+inline void BootQuestGame(eng::Engine& engine);
+
 class QuestGame {
  public:
   explicit QuestGame(vtest::GameOptions options = {}) : game(std::move(options)) { Boot(); }
@@ -92,63 +95,73 @@ class QuestGame {
   vtest::TestGame game;
 
  private:
-  static std::string Screen(const std::string& name, const std::string& body) {
-    return "<Template><Import template=\"Prefabs/Quest/QuestStyles\"/><Object name=\"" + name +
-           "\" anchorMin=\"0 0\" anchorMax=\"1 1\" size=\"0 0\"><Canvas/>" + body +
-           "<Image color=\"#fff4f8\" raycastTarget=\"false\"/></Object></Template>";
-  }
-  static std::string Button(const std::string& name, const std::string& label) {
-    return "<Object name=\"" + name +
-           "\" size=\"600 150\"><Image sprite=\"SpriteAtlas/Common:button_pink\" type=\"Sliced\"/>"
-           "<Button/><BaseButton/><Object name=\"Label\" anchorMin=\"0 0\" anchorMax=\"1 1\" "
-           "size=\"0 0\"><Text style=\"QSmall\" color=\"#ffffff\" text=\"" +
-           label + "\"/></Object></Object>";
-  }
   void Boot() {
-    auto& registry = game.engine().registry();
-    RegisterFrameworkComponents(registry);
-    RegisterShellComponents(registry);
-    RegisterServicesComponents(registry);
-    RegisterHomeComponents(registry);
-    RegisterQuestComponents(registry);
-    registry.Add<TestHome>();
-    registry.Add<TestMyPage>();
-    InstallShell();
-    InstallServices();
-    InstallQuestHooks();
-    auto& hooks = FrameworkHooks::Get();
-    hooks.getItemCount = [](Zarn::Item i) { return ZarnManager::Instance().GetItemCount(i); };
-    hooks.addItemCount = [](Zarn::Item i, int n) {
-      ZarnManager::Instance().AddItemCount(static_cast<int>(i), n);
-    };
-    hooks.minusItemCount = [](Zarn::Item i, int n) {
-      ZarnManager::Instance().MinusItemCount(static_cast<int>(i), n);
-    };
-    ZarnManager::Instance().SetItemData(ZarnTables::LocalServerItems());
-    std::string error;
-    const std::pair<std::string, std::string> screens[] = {
-        {"Home", "<TestHome _screenState=\"Home\"/>" + Button("_btnDailyQuest", "デイリー")},
-        {"MyPage", "<TestMyPage _screenState=\"MyPage\"/>" + Button("_btnQuest", "クエスト")},
-        {"Story", "<ScreenBase _screenState=\"Story\"/>"},
-        {"Collection", "<ScreenBase _screenState=\"Collection\"/>"},
-        {"Shop", "<ScreenBase _screenState=\"Shop\"/>"},
-    };
-    for (const auto& [name, body] : screens)
-      ASSERT_TRUE(eng::Templates::Parse("Prefabs/Screen/" + name, Screen(name, body), &error))
-          << error;
-    ASSERT_TRUE(eng::Templates::Parse(
-        "Prefabs/UI/Footer",
-        "<Template><Object name=\"Footer\" anchorMin=\"0 0\" anchorMax=\"1 0\" pivot=\"0.5 0\" "
-        "size=\"0 187\"><BaseUI/><CanvasGroup/><Image sprite=\"SpriteAtlas/Common:footer_bar\" "
-        "type=\"Sliced\"/></Object></Template>",
-        &error))
-        << error;
-    ASSERT_TRUE(eng::Templates::Parse("Scenes/ZarnTitleScene",
-                                      "<Scene><Object name=\"Title\"/></Scene>", &error))
-        << error;
-    DateTimeServer::ApplyZarnServerTime("2025-04-01 12:00:00");
-    DateTimeServer::SetTodays();
-    eng::SceneManager::LoadScene("MainScene");
+    BootQuestGame(game.engine());
     game.Step(0.1);
   }
 };
+
+namespace quest_game_detail {
+inline std::string Screen(const std::string& name, const std::string& body) {
+  return "<Template><Object name=\"" + name +
+         "\" anchorMin=\"0 0\" anchorMax=\"1 1\" size=\"0 0\"><Canvas/>" + body +
+         "<Image color=\"#fff4f8\" raycastTarget=\"false\"/></Object></Template>";
+}
+inline std::string Button(const std::string& name, const std::string& label) {
+  return "<Object name=\"" + name +
+         "\" size=\"600 150\"><Image sprite=\"SpriteAtlas/Common:button_pink\" type=\"Sliced\"/>"
+         "<Button/><BaseButton/><Object name=\"Label\" anchorMin=\"0 0\" anchorMax=\"1 1\" "
+         "size=\"0 0\"><Text fontSize=\"40\" alignment=\"MiddleCenter\" color=\"#ffffff\" "
+         "text=\"" +
+         label + "\"/></Object></Object>";
+}
+}  // namespace quest_game_detail
+
+inline void BootQuestGame(eng::Engine& engine) {
+  using quest_game_detail::Button;
+  using quest_game_detail::Screen;
+  auto& registry = engine.registry();
+  RegisterFrameworkComponents(registry);
+  RegisterShellComponents(registry);
+  RegisterServicesComponents(registry);
+  RegisterHomeComponents(registry);
+  RegisterQuestComponents(registry);
+  registry.Add<TestHome>();
+  registry.Add<TestMyPage>();
+  InstallShell();
+  InstallServices();
+  InstallQuestHooks();
+  auto& hooks = FrameworkHooks::Get();
+  hooks.getItemCount = [](Zarn::Item i) { return ZarnManager::Instance().GetItemCount(i); };
+  hooks.addItemCount = [](Zarn::Item i, int n) {
+    ZarnManager::Instance().AddItemCount(static_cast<int>(i), n);
+  };
+  hooks.minusItemCount = [](Zarn::Item i, int n) {
+    ZarnManager::Instance().MinusItemCount(static_cast<int>(i), n);
+  };
+  ZarnManager::Instance().SetItemData(ZarnTables::LocalServerItems());
+  std::string error;
+  const std::pair<std::string, std::string> screens[] = {
+      {"Home", "<TestHome _screenState=\"Home\"/>" + Button("_btnDailyQuest", "デイリー")},
+      {"MyPage", "<TestMyPage _screenState=\"MyPage\"/>" + Button("_btnQuest", "クエスト")},
+      {"Story", "<ScreenBase _screenState=\"Story\"/>"},
+      {"Collection", "<ScreenBase _screenState=\"Collection\"/>"},
+      {"Shop", "<ScreenBase _screenState=\"Shop\"/>"},
+  };
+  for (const auto& [name, body] : screens)
+    ASSERT_TRUE(eng::Templates::Parse("Prefabs/Screen/" + name, Screen(name, body), &error))
+        << error;
+  ASSERT_TRUE(eng::Templates::Parse(
+      "Prefabs/UI/Footer",
+      "<Template><Object name=\"Footer\" anchorMin=\"0 0\" anchorMax=\"1 0\" pivot=\"0.5 0\" "
+      "size=\"0 187\"><BaseUI/><CanvasGroup/><Image sprite=\"SpriteAtlas/Common:footer_bar\" "
+      "type=\"Sliced\"/></Object></Template>",
+      &error))
+      << error;
+  ASSERT_TRUE(eng::Templates::Parse("Scenes/ZarnTitleScene",
+                                    "<Scene><Object name=\"Title\"/></Scene>", &error))
+      << error;
+  DateTimeServer::ApplyZarnServerTime("2025-04-01 12:00:00");
+  DateTimeServer::SetTodays();
+  eng::SceneManager::LoadScene("MainScene");
+}

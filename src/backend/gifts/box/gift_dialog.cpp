@@ -11,10 +11,10 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "framework/app_services/common_manager.h"
 #include "framework/common/common.h"
 #include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_manager.h"
-#include "framework/app_services/common_manager.h"
 #include "storage/audio/audio_manager.h"
 #include "storage/save/save_manager.h"
 
@@ -40,7 +40,6 @@ void Credit(int itemID, int count) {
     eng::LogError("知らないアイテムIDのギフトです: " + std::to_string(itemID));
     return;
   }
-  // The framework's item counts credit the ledger, play the item sound and tell the observers.
   CommonManager::AddItemCount(static_cast<Zarn::Item>(item), count, true);
 }
 

@@ -25,3 +25,6 @@ void ShowContactDialog() {
   CommonManager::ShowContactDialog();
 }
 }  // namespace title_common
+std::string title_common::OfficialAccountUrl() {
+  return CommonManager::GetOfficialAccountUrl();
+}

@@ -3,6 +3,8 @@
 // header both declare the local items.
 #pragma once
 
+#include <string>
+
 namespace title_common {
 bool IsAgreeTermsOfService();
 void AgreeTermsOfService(bool flg);
@@ -11,4 +13,5 @@ bool IsZarnProductionServer();
 bool IsTestServerBuildDebugMode();
 void SwitchTestServerBuildDebugMode();
 void ShowContactDialog();
+std::string OfficialAccountUrl();
 }  // namespace title_common

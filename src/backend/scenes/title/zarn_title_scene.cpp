@@ -15,7 +15,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
-#include "framework/app_services/common_manager.h"
 #include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_big_inner_scroll_view.h"
 #include "framework/dialog/dialog_manager.h"
@@ -287,7 +286,7 @@ void ZarnTitleScene::OpenMenu() {
   const std::function<void()> actions[] = {
       [] { title_common::ShowContactDialog(); },
       [this] { OpenTermsOfService(true); },
-      [] { backend::OpenUrl(CommonManager::GetOfficialAccountUrl()); },
+      [] { backend::OpenUrl(title_common::OfficialAccountUrl()); },
   };
   size_t i = 0;
   for (eng::Object* child : buttons->children()) {
