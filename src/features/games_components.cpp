@@ -4,14 +4,12 @@
 #include "features/chancetime/chance_time_dialog.h"
 #include "features/chancetime/chance_time_gauge.h"
 #include "features/common/blink.h"
-#include "features/common/get_stamp.h"
 #include "features/highlow/high_low_dialog.h"
 #include "features/roulette/login_roulette.h"
 #include "home/home_hooks.h"
 
 void RegisterGamesComponents(eng::ComponentRegistry& registry) {
   registry.Add<Blink>();
-  registry.Add<GetStamp>();
   registry.Add<LoginRoulette>();
   registry.Add<ChanceTimeGauge>();
   registry.Add<HighLowDialog>();

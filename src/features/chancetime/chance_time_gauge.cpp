@@ -5,7 +5,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/format.h"
 #include "engine/scene/object.h"
-#include "features/common/get_stamp.h"
+#include "features/quests/get_stamp.h"
 #include "storage/audio/audio_manager.h"
 
 void ChanceTimeGauge::Awake() {
