@@ -19,7 +19,6 @@
 #include "desktop/services.h"
 #include "desktop/text_input.h"
 #include "desktop/window.h"
-#include "desktop/window_images.h"
 #include "engine/core/log.h"
 
 #ifndef VELMORA_RESOURCES_DIR

@@ -182,10 +182,17 @@ TEST(QuestScreen, AChainShowsItsNextQuestOnlyOnceItsRewardIsTakenAndPaysOnce) {
   EXPECT_TRUE(RowPart(g, "フキダシを100回タップする", "QuestRow._btnGet"));
   EXPECT_FALSE(RowShown(g, "フキダシを200回タップする"));
   EXPECT_EQ(QuestGame::Items(Zarn::Item::Dia), dia + 3);
+  // A quest cleared while the screen was away offers its reward when the screen shows again.
+  g.game.Tap("Quest._btnClose").Step(0.5);
+  QuestGame::SetCounter(SaveKey::SaveFileName::common, "LoginDayCount", 3);
+  g.game.Tap("TestMyPage._btnQuest").Step(0.5);
+  EXPECT_TRUE(RowPart(g, "3日ログインする", "QuestRow._btnGet"));
 }
 
 TEST(DailyQuests, PayOnceHoweverTheyAreTakenAndStartAgainOnTheNextDay) {
   QuestGame g;
+  QuestGame::SetCounter(kPlayer, "BalloonTapCount", 60);
+  QuestManager::SaveReceived(7, true);
   QuestGame::SetCounter(kPlayer, "DailyBalloonTapCount", 50);
   QuestGame::SetCounter(kPlayer, "DailyMovieRewardGetCount", 3);
   QuestManager::Instance().CheckUnReceivedDailyQuest();
@@ -214,6 +221,9 @@ TEST(DailyQuests, PayOnceHoweverTheyAreTakenAndStartAgainOnTheNextDay) {
   CommonManager::CheckLoginDateUpdate();
   EXPECT_EQ(QuestGame::Counter(kPlayer, "DailyBalloonTapCount"), 0);
   EXPECT_FALSE(QuestManager::IsDailyReceived(101));
+  // The main quests and their counters stay as they were.
+  EXPECT_EQ(QuestGame::Counter(kPlayer, "BalloonTapCount"), 60);
+  EXPECT_TRUE(QuestManager::IsReceived(7));
   g.game.Tap("TestHome._btnDailyQuest").Step(0.5);
   EXPECT_EQ(RowPart(g, "フキダシを50回タップする", "QuestRow._progressText")->text, "0/50");
   EXPECT_FALSE(RowPart(g, "動画を3回見る", "QuestRow._btnGet"));
