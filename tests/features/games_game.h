@@ -4,7 +4,7 @@
 
 #include "features/games_components.h"
 #include "framework/common/screen_state.h"
-#include "home_game.h"
+include "tests/home/home_game.h"
 #include "services/video_ads/video_ad_manager.h"
 
 class GamesGame : public HomeGame {
