@@ -4,8 +4,8 @@
 
 #include "features/games_components.h"
 #include "framework/common/screen_state.h"
-include "tests/home/home_game.h"
 #include "services/video_ads/video_ad_manager.h"
+#include "tests/home/home_game.h"
 
 class GamesGame : public HomeGame {
  public:

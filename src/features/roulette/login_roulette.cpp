@@ -77,6 +77,7 @@ void LoginRoulette::StartRoulette() {
   }
   _stopRotateZ = roulette::StopRotateZ(_randGiftNo);
   _stopNo = roulette::StopNo(_randGiftNo);
+  eng::Tweens::KillTarget(&_btnRoulette->object());
   eng::Tween(this, _btnRoulette->object().transform().ScaleTo(1.15f, eng::Seconds(0.4f)))
       .Loops(-1, eng::LoopType::Yoyo)
       .Id("RoulettePulse");
@@ -229,7 +230,9 @@ void LoginRoulette::SetDebugs() {
   if (_btnDebugRun)
     _btnDebugRun->OnClick(
         [this] {
-          if (_rouletteState == RouletteState::Stop) SetRouletteType(RouletteType::Normal);
+          // A wheel that is already stopping keeps its prize.
+          if (_rouletteState == RouletteState::Stop || _rouletteState == RouletteState::Run)
+            SetRouletteType(RouletteType::Normal);
         },
         kSpan);
   if (_btnDebugAll)

@@ -1,6 +1,7 @@
 // The login roulette played by taps: each prize is the one under the pointer and is paid once,
 // the video spin pays double, and the wheel comes once a game day.
 #include <cmath>
+#include <map>
 
 #include "features/roulette/login_roulette.h"
 #include "framework/common/common.h"
@@ -33,7 +34,9 @@ TEST(LoginRoulette, EverySegmentPaysItsPrizeOnceAndRestsUnderThePointer) {
   GamesGame g;
   g.NextDay("2025-04-02 09:00:00");
   ASSERT_TRUE(Roulette());
-  g.game.Tap("LoginRoulette._btnDebugAll");  // the segments in order, 0 to 5
+  // The segments in order, 0 to 5, from a spin started after the switch.
+  g.game.Tap("LoginRoulette._btnDebugAll").Step(0.2);
+  g.game.Tap("LoginRoulette._btnDebugRun").Step(0.2);
   for (int k = 0; k < 6; ++k) {
     SCOPED_TRACE(k);
     const auto& gift = roulette::kGiftItems[k];
@@ -73,11 +76,16 @@ TEST(LoginRoulette, TheVideoSpinPaysDoubleAndTheWheelComesOnceADay) {
   g.WatchVideo();
   ASSERT_TRUE(Roulette());
   EXPECT_EQ(Roulette()->Type(), RouletteType::Reward);
+  const std::map<Zarn::Item, int> beforeVideoSpin = {
+      {Zarn::Item::Dia, Count(Zarn::Item::Dia)},
+      {Zarn::Item::FeverMegaphone, Count(Zarn::Item::FeverMegaphone)},
+      {Zarn::Item::ExpCola, Count(Zarn::Item::ExpCola)}};
+  EXPECT_EQ(beforeVideoSpin.at(gift.Item), afterDaily);
   g.game.Tap("LoginRoulette._btnRoulette").Step(4.5);
-  const int second = Roulette()->RandGiftNo();
-  const auto& gift2 = roulette::kGiftItems[second];
-  const int expected = (gift2.Item == gift.Item ? afterDaily : 0) + 2 * gift2.Count;
-  if (gift2.Item == gift.Item) EXPECT_EQ(Count(gift2.Item), expected);
+  const auto& gift2 = roulette::kGiftItems[Roulette()->RandGiftNo()];
+  // Only the drawn item moves, by twice its segment's count.
+  for (auto [item, before] : beforeVideoSpin)
+    EXPECT_EQ(Count(item), before + (item == gift2.Item ? 2 * gift2.Count : 0));
   g.game.Tap("LoginRoulette._btnReceiveClose").Step(0.05);
   g.game.Tap("LoginRoulette._btnReceiveClose");
   g.game.Step(1);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/scene/scene.h"
 #include "features/shop/shop_components.h"
 #include "features/shop/shop_exchange_confirm.h"
 #include "framework/dialog/dialog_manager.h"
@@ -27,6 +28,9 @@ class ShopGame : public GamesGame {
     for (const char* t :
          {"Prefabs/Screen/Shop", "Prefabs/Shop/ShopFeverMegaphone", "Prefabs/Shop/ShopExchange"})
       EXPECT_TRUE(eng::Templates::Parse(t, Source(std::string(t) + ".xml"), &error)) << error;
+    // The footer's screens are built with the scene: load it again over the real shop.
+    eng::SceneManager::LoadScene("MainScene");
+    game.Step(0.5);
   }
   // Taps a dialog button while it can be tapped; false when it is disabled.
   bool Press(const char* name) {
