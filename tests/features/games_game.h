@@ -26,9 +26,11 @@ class GamesGame : public HomeGame {
   void WaitForVideo() {
     for (int i = 0; i < 60 && !VideoAdManager::Instance().isReadyPlayMovie(); ++i) game.Step(0.5);
   }
-  // The next game day, seen by the home screen as it is shown again.
+  // The next game day, seen by the home screen as it is shown again. The day is stamped as the
+  // title stamps it, else the screen change would lead back to the title.
   void NextDay(const std::string& now) {
     DateTimeServer::ApplyZarnServerTime(now);
+    DateTimeServer::SetTodays();
     ScreenManager::Instance().Change(ScreenState::Shop, ScreenTransition::Fade, {}, 0.1f, false);
     game.Step(0.5);
     ScreenManager::Instance().Change(ScreenState::Home, ScreenTransition::Fade, {}, 0.1f, false);

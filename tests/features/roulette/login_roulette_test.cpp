@@ -71,7 +71,8 @@ TEST(LoginRoulette, TheVideoSpinPaysDoubleAndTheWheelComesOnceADay) {
   ASSERT_TRUE(label && label->text);
   EXPECT_EQ(*label->text, "×10");
   g.game.Tap("RightInDialog").Step(0.02);
-  g.game.Tap("RightInDialog");  // a second tap as the offer slides out starts nothing more
+  // A second tap as the offer slides out starts nothing more.
+  if (auto o = g.game.Find("RightInDialog"); o && o->tap) g.game.Tap(o->tap->x, o->tap->y);
   g.game.Step(0.5);
   g.WatchVideo();
   ASSERT_TRUE(Roulette());

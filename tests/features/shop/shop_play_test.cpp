@@ -86,6 +86,9 @@ TEST(ShopMegaphone, AVideoGivesOneMegaphoneADay) {
   g.WaitForVideo();
   ScreenManager::Instance().Change(ScreenState::Shop, ScreenTransition::Fade, {}, 0.1f, false);
   g.game.Step(0.5);
+  // The shop's one-time notice comes first.
+  EXPECT_TRUE(g.Press("CenterInDialog"));
+  g.game.Step(0.5);
   const int before = HomeGame::Items(Zarn::Item::FeverMegaphone);
   g.game.Tap("ShopFeverMegaphone._btnMovie");
   g.WatchVideo();
