@@ -7,6 +7,8 @@
 #include "features/collection/collection_special_row.h"
 #include "features/collection/collection_still.h"
 #include "features/collection/creation_memo.h"
+#include "home/home_hooks.h"
+#include "story/story_hooks.h"
 
 void RegisterCollectionComponents(eng::ComponentRegistry& registry) {
   registry.Add<CollectionManager>();
@@ -18,4 +20,10 @@ void RegisterCollectionComponents(eng::ComponentRegistry& registry) {
   registry.Add<CollectionStill>();
   registry.Add<CreationMemo>();
   registry.Add<CollectionProfile>();
+}
+
+void InstallCollectionHooks() {
+  StoryHooks::Get().unlockMiniChara = [] { CollectionManager::UnlockMiniChara(); };
+  StoryHooks::Get().unlockStill = [](StoryBranch read) { CollectionManager::UnlockStill(read); };
+  HomeHooks::Get().unlockMiniChara = [] { CollectionManager::UnlockMiniChara(); };
 }

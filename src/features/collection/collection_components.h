@@ -4,3 +4,6 @@
 #include "engine/scene/registry.h"
 
 void RegisterCollectionComponents(eng::ComponentRegistry& registry);
+
+// The story's and the home's unlock calls reach the album through their hook tables.
+void InstallCollectionHooks();
