@@ -101,7 +101,7 @@ TEST(Album, WhatTheStoryReachesOpensOnceAsNewAndThenStaysOpen) {
 
 TEST(Album, TheSpecialRowsPlayBothStoriesAndTurnTheMemosPages) {
   AlbumGame g;
-  g.game.Tap("Collection._btnTabSpecial").Step(0.5);
+  g.game.Step(0.5).Tap("Collection._btnTabSpecial").Step(0.5);
   EXPECT_TRUE(g.Shown("Collection._objBadgeSpecial"));
 
   ASSERT_TRUE(g.TapNth("CollectionSpecialRow._btnRead", 2));
