@@ -59,7 +59,8 @@ void Shop::Show() {
   CommonManager::ShowShopAttention({});
   auto& t = _scrollItem->transform();
   RectTransformExtension::Bottom(t, 200);
-  RectTransformExtension::Top(t, -295);
+  // 295 below the top of the screen: under the header and the tabs.
+  RectTransformExtension::Top(t, 295);
 }
 
 void Shop::Hide() {
