@@ -52,7 +52,7 @@ TEST_P(FeaturePictures, AlbumAndShop) {
   ShopExchangeConfirm::HandOver(Zarn::Item::FeverMegaphone, 15);
   DialogManager::Instance().CreateDialog(Dialog::Name::ShopExchangeConfirm);
   g.game.Step(0.4);
-  g.Press("RightInDialog");
+  g.Press("RightInDialogArrow");
   g.game.Step(0.3);
   Shot(g, "shop_exchange");
 }
@@ -107,7 +107,7 @@ TEST_P(FeaturePictures, MiniGames) {
   ChanceTimeDialog::ShowConfirmDialog();
   g.game.Step(0.6);
   Shot(g, "chance_time");
-  g.Press("RightInDialog");
+  g.Press("RightInDialogArrow");
   g.WatchVideo();
   g.game.Step(1.2);
   Shot(g, "chance_time_exp");

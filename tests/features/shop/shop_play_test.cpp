@@ -60,7 +60,7 @@ TEST(ShopExchange, TradesWithinTheDiamondsAndTenAtMostAndPaysOnce) {
     const int before = HomeGame::Items(item);
     g.OpenExchange(item, c.price);
     for (int i = 0; i < c.plusTaps; ++i) {
-      g.Press("RightInDialog");
+      g.Press("RightInDialogArrow");
       g.game.Step(0.15);
     }
     EXPECT_EQ(g.Press("CenterInDialog"), c.expectItems > 0);
@@ -76,7 +76,7 @@ TEST(ShopExchange, ADialogWithoutAnExchangeInHandIsDisabled) {
   DialogManager::Instance().CreateDialog(Dialog::Name::ShopExchangeConfirm);
   g.game.Step(0.3);
   EXPECT_FALSE(g.Press("CenterInDialog"));
-  EXPECT_FALSE(g.Press("RightInDialog"));
+  EXPECT_FALSE(g.Press("RightInDialogArrow"));
   g.game.Step(0.6);
   EXPECT_EQ(HomeGame::Items(Zarn::Item::Dia), 100);
 }
