@@ -104,10 +104,11 @@ TEST_P(FeaturePictures, MiniGames) {
   Shot(g, "roulette_offer");
   g.Press("LeftInDialog");
   g.game.Step(1);
+  g.WaitForVideo();
   ChanceTimeDialog::ShowConfirmDialog();
   g.game.Step(0.6);
   Shot(g, "chance_time");
-  g.Press("RightInDialogArrow");
+  g.Press("RightInDialog");
   g.WatchVideo();
   g.game.Step(1.2);
   Shot(g, "chance_time_exp");
