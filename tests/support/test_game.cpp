@@ -51,7 +51,7 @@ void TestGame::Start() {
   o.content = options_.content;
   o.settings = options_.settings;
   o.screenWidth = 563;
-  o.screenHeight = 1218;
+  o.screenHeight = options_.height;
   double wall = 0;
   if (!desk::ParseJapanTime(options_.now.c_str(), &wall))
     ADD_FAILURE() << "not a Japan time: " << options_.now;

@@ -24,6 +24,7 @@ struct GameOptions {
   std::string now = "2025-04-01 12:00:00";  // Japan time at start
   uint64_t seed = 1;
   bool pixels = false;  // an offscreen device, for screenshots
+  int height = 1218;    // screen pixels, 563 wide
   std::string backend, content, settings;
   std::function<void(eng::Engine&)> beforeSetup;
 };
