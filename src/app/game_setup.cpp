@@ -16,7 +16,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
+#include "features/collection/collection_components.h"
+#include "features/games_components.h"
 #include "features/quests/quest_components.h"
+#include "features/shop/shop_components.h"
+#include "features/shop/shop_exchange_confirm.h"
+#include "framework/dialog/dialog_name.h"
 #include "framework/framework_components.h"
 #include "framework/framework_hooks.h"
 #include "framework/screens/shell_components.h"
@@ -55,6 +60,9 @@ void RegisterComponents(eng::Engine& engine) {
   RegisterStoryCharacterComponents(registry);
   RegisterHomeComponents(registry);
   RegisterQuestComponents(registry);
+  RegisterGamesComponents(registry);
+  RegisterCollectionComponents(registry);
+  RegisterShopComponents(registry);
 }
 
 // The calls that lower layers make up to higher ones, and the settings they read.
@@ -77,6 +85,10 @@ void FillHooks(const eng::JsonValue& settings, const std::string& backend,
   ConnectFrameworkToBackend();
   FillPlayHooks();
   InstallQuestHooks();
+  InstallGamesHooks();
+  InstallCollectionHooks();
+  FrameworkHooks::Get().dialogBehaviours[static_cast<int>(Dialog::Name::ShopExchangeConfirm)] =
+      ShopExchangeConfirm::Behaviour();
   ServicesHooks::Get().subscribeOnUpdate = [](eng::Component* owner, std::function<void()> step) {
     ZarnManager::OnUpdate().Subscribe(owner, std::move(step));
   };

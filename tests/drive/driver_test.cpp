@@ -370,26 +370,12 @@ TEST(DriverPictures, PicturesLoadThroughTheHostAndAMissingOneIsAComplaint) {
 
 namespace {
 
-TEST(DefaultSetup, StartsTheBootSceneWhenThereIsOneElseAnEmptyCanvas) {
-  const auto root =
-      std::filesystem::temp_directory_path() / ("velmora-boot-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(root / "Scenes");
-  {
-    vtest::TestGame game({.resources = root});
-    game.Step();
-    auto objects = game.Look();
-    ASSERT_EQ(objects.size(), 1u);
-    EXPECT_EQ(objects[0].components, std::vector<std::string>{"Canvas"});
-  }
-  std::ofstream(root / "Scenes/Boot.xml")
-      << R"(<Scene><Object name="Title" anchorMin="0 0" anchorMax="1 1"><Canvas/></Object></Scene>)";
-  {
-    vtest::TestGame game({.resources = root});
-    game.Step();
-    EXPECT_EQ(game.driver().SceneName(), "Boot");
-    EXPECT_TRUE(game.Find("Title"));
-  }
-  std::filesystem::remove_all(root);
+TEST(BareStage, IsAnEmptyCanvasWithNothingOfTheGame) {
+  vtest::TestGame game({.bare = true});
+  game.Step();
+  auto objects = game.Look();
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_EQ(objects[0].components, std::vector<std::string>{"Canvas"});
 }
 
 }  // namespace

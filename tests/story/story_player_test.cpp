@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/framework_hooks.h"
+
 #include "story/progress/story_manager.h"
 #include "tests/story/story_game.h"
 
@@ -29,6 +31,9 @@ namespace {
 
 TEST(StoryPlayerTest, AReplayGreysAnswersNeverChosenAndExplainsWhy) {
   StoryGame g;
+  // A release player on the local server: a build without a server kind counts as a debug one,
+  // where every answer stays open.
+  FrameworkHooks::Get().serverKind = [] { return 3; };
   StoryManager::SaveIsAlreadyChoice(B::Lv03_0, 1, true);
   ASSERT_TRUE(g.Open(B::Lv03_0, true));
   g.game.Step(6);
