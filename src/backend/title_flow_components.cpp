@@ -8,9 +8,9 @@
 #include "backend/scenes/title/zarn_title_scene.h"
 #include "backend/transfer/inheritance_dialog.h"
 #include "engine/scene/registry.h"
-#include "framework/framework_hooks.h"
 #include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_name.h"
+#include "framework/framework_hooks.h"
 
 void RegisterTitleFlowComponents(eng::ComponentRegistry& registry) {
   registry.Add<ZarnDownloadScene>();

@@ -50,7 +50,9 @@ class StubFooter : public BaseUI {
 
 class ShellGame {
  public:
-  explicit ShellGame(vtest::GameOptions options = {}) : game(vtest::Bare(std::move(options))) { Boot(); }
+  explicit ShellGame(vtest::GameOptions options = {}) : game(vtest::Bare(std::move(options))) {
+    Boot();
+  }
 
   // Closes the game and starts it again on the same data: the main scene once more.
   void Restart() {

@@ -69,7 +69,9 @@ inline void BootQuestGame(eng::Engine& engine);
 
 class QuestGame {
  public:
-  explicit QuestGame(vtest::GameOptions options = {}) : game(vtest::Bare(std::move(options))) { Boot(); }
+  explicit QuestGame(vtest::GameOptions options = {}) : game(vtest::Bare(std::move(options))) {
+    Boot();
+  }
 
   void Restart() {
     game.Restart();
