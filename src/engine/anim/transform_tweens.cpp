@@ -7,18 +7,18 @@
 namespace eng {
 
 namespace {
-// A spec on `t` whose begin reads a start value and returns the per-progress setter.
+// A motion on `t` whose begin reads a start value and returns the per-progress setter.
 template <class Get, class Set>
 TweenSpec Make(Transform& t, Seconds d, Get get, Set set) {
-  TweenSpec spec;
-  spec.target = Ref<Trackable>(&t.object());
-  spec.duration = d.count();
+  TweenSpec motion;
+  motion.target = Ref<Trackable>(&t.object());
+  motion.duration = d.count();
   Transform* tr = &t;
-  spec.begin = [tr, get, set] {
+  motion.begin = [tr, get, set] {
     auto from = get(*tr);
     return std::function<void(float)>([tr, from, set](float p) { set(*tr, from, p); });
   };
-  return spec;
+  return motion;
 }
 Vec3 LerpV(Vec3 a, Vec3 b, float p) {
   return {Lerp(a.x, b.x, p), Lerp(a.y, b.y, p), Lerp(a.z, b.z, p)};

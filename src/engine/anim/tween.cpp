@@ -21,12 +21,12 @@ std::shared_ptr<TweenState> NewState(Trackable* owner, bool sequence) {
 }
 }  // namespace
 
-TweenHandle Tween(Trackable* owner, TweenSpec spec) {
+TweenHandle Tween(Trackable* owner, TweenSpec motion) {
   auto s = NewState(owner, false);
   TweenState::Item it;
-  it.duration = std::max(0.f, spec.duration);
+  it.duration = std::max(0.f, motion.duration);
   s->end = it.duration;
-  it.spec = std::move(spec);
+  it.motion = std::move(motion);
   s->AddItem(std::move(it));
   return TweenHandle(s);
 }
@@ -47,15 +47,15 @@ TweenHandle DelayedCall(Trackable* owner, Seconds delay, std::function<void()> f
 
 TweenSpec To(Trackable* target, std::function<float()> get, std::function<void(float)> set,
              float endValue, Seconds duration) {
-  TweenSpec spec;
-  spec.target = Ref<Trackable>(target);
-  spec.duration = duration.count();
-  spec.begin = [get = std::move(get), set = std::move(set), endValue] {
+  TweenSpec motion;
+  motion.target = Ref<Trackable>(target);
+  motion.duration = duration.count();
+  motion.begin = [get = std::move(get), set = std::move(set), endValue] {
     float start = get();
     return std::function<void(float)>(
         [set, start, endValue](float p) { set(Lerp(start, endValue, p)); });
   };
-  return spec;
+  return motion;
 }
 
 TweenHandle& TweenHandle::Ease(eng::Ease e) {
@@ -63,7 +63,7 @@ TweenHandle& TweenHandle::Ease(eng::Ease e) {
   if (state_->sequence)
     state_->ease = e;
   else if (!state_->items.empty())
-    state_->items[0].spec.ease = e;
+    state_->items[0].motion.ease = e;
   return *this;
 }
 
@@ -100,12 +100,12 @@ TweenHandle& TweenHandle::OnKill(std::function<void()> f) {
   return *this;
 }
 
-TweenHandle& TweenHandle::Append(TweenSpec spec) {
+TweenHandle& TweenHandle::Append(TweenSpec motion) {
   if (!state_) return *this;
   TweenState::Item it;
   it.at = state_->end;
-  it.duration = std::max(0.f, spec.duration);
-  it.spec = std::move(spec);
+  it.duration = std::max(0.f, motion.duration);
+  it.motion = std::move(motion);
   state_->lastStart = it.at;
   state_->end = it.at + it.duration;
   state_->AddItem(std::move(it));
@@ -124,23 +124,23 @@ TweenHandle& TweenHandle::Append(TweenHandle sequence) {
   return *this;
 }
 
-TweenHandle& TweenHandle::Join(TweenSpec spec) {
+TweenHandle& TweenHandle::Join(TweenSpec motion) {
   if (!state_) return *this;
   TweenState::Item it;
   it.at = state_->lastStart;
-  it.duration = std::max(0.f, spec.duration);
-  it.spec = std::move(spec);
+  it.duration = std::max(0.f, motion.duration);
+  it.motion = std::move(motion);
   state_->end = std::max(state_->end, it.at + it.duration);
   state_->AddItem(std::move(it));
   return *this;
 }
 
-TweenHandle& TweenHandle::Insert(Seconds at, TweenSpec spec) {
+TweenHandle& TweenHandle::Insert(Seconds at, TweenSpec motion) {
   if (!state_) return *this;
   TweenState::Item it;
   it.at = std::max(0.f, at.count());
-  it.duration = std::max(0.f, spec.duration);
-  it.spec = std::move(spec);
+  it.duration = std::max(0.f, motion.duration);
+  it.motion = std::move(motion);
   state_->end = std::max(state_->end, it.at + it.duration);
   state_->AddItem(std::move(it));
   return *this;
@@ -160,15 +160,15 @@ TweenHandle& TweenHandle::Then(std::function<void()> f) {
   return *this;
 }
 
-TweenHandle& TweenHandle::Prepend(TweenSpec spec) {
+TweenHandle& TweenHandle::Prepend(TweenSpec motion) {
   if (!state_) return *this;
-  float d = std::max(0.f, spec.duration);
+  float d = std::max(0.f, motion.duration);
   for (auto& it : state_->items) it.at += d;
   state_->end += d;
   state_->lastStart += d;
   TweenState::Item it;
   it.duration = d;
-  it.spec = std::move(spec);
+  it.motion = std::move(motion);
   state_->AddItem(std::move(it));
   std::rotate(state_->items.rbegin(), state_->items.rbegin() + 1, state_->items.rend());
   return *this;

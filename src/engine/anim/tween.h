@@ -61,7 +61,7 @@ float Evaluate(Ease ease, float t);
 enum class LoopType { Restart, Yoyo, Incremental };
 
 // What to animate, made by the targets' own functions (FadeTo, MoveLocalY, ScaleTo, ColorTo...).
-// Inert until it is played by Tween(owner, spec) or added to a sequence.
+// Inert until it is played by Tween(owner, motion) or added to a sequence.
 struct TweenSpec {
   Ref<Trackable> target;
   float duration = 0;
@@ -92,13 +92,13 @@ class TweenHandle {
   TweenHandle& OnComplete(std::function<void()> f);
   TweenHandle& OnKill(std::function<void()> f);
   // Sequences
-  TweenHandle& Append(TweenSpec spec);
+  TweenHandle& Append(TweenSpec motion);
   TweenHandle& Append(TweenHandle sequence);
-  TweenHandle& Join(TweenSpec spec);
-  TweenHandle& Insert(Seconds at, TweenSpec spec);
+  TweenHandle& Join(TweenSpec motion);
+  TweenHandle& Insert(Seconds at, TweenSpec motion);
   TweenHandle& Wait(Seconds s);                // appends an interval
   TweenHandle& Then(std::function<void()> f);  // appends a callback
-  TweenHandle& Prepend(TweenSpec spec);
+  TweenHandle& Prepend(TweenSpec motion);
 
   bool Alive() const;
   bool Playing() const;
@@ -116,7 +116,7 @@ class TweenHandle {
 };
 
 // Starts a tween now, owned by `owner` (a component or object).
-TweenHandle Tween(Trackable* owner, TweenSpec spec);
+TweenHandle Tween(Trackable* owner, TweenSpec motion);
 // Starts an empty sequence owned by `owner`; what is appended before the next frame plays.
 TweenHandle Sequence(Trackable* owner);
 TweenHandle DelayedCall(Trackable* owner, Seconds delay, std::function<void()> f);

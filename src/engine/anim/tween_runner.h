@@ -17,7 +17,7 @@ class TweenState {
   struct Item {
     float at = 0;
     float duration = 0;
-    TweenSpec spec;
+    TweenSpec motion;
     bool hasTarget = false;
     bool begun = false;
     std::function<void(float)> set;

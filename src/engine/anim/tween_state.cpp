@@ -7,16 +7,16 @@
 namespace eng {
 
 void TweenState::AddItem(Item item) {
-  item.hasTarget = item.spec.target.get() != nullptr;
+  item.hasTarget = item.motion.target.get() != nullptr;
   if (item.child) item.child->nested = true;
   items.push_back(std::move(item));
 }
 
 bool TweenState::Begin(Item& item) {
   if (item.begun) return true;
-  if (item.hasTarget && !item.spec.target) return false;
+  if (item.hasTarget && !item.motion.target) return false;
   item.begun = true;
-  if (item.spec.begin) item.set = item.spec.begin();
+  if (item.motion.begin) item.set = item.motion.begin();
   return true;
 }
 
@@ -43,8 +43,8 @@ void TweenState::Apply(float tau, bool backward, float offset, long loop) {
         it.child->Evaluate(std::max(0.0, t - it.child->delay));
         continue;
       }
-      if (!Begin(it) || (it.hasTarget && !it.spec.target)) continue;
-      if (it.set) it.set(eng::Evaluate(it.spec.ease, progress(it)) + offset);
+      if (!Begin(it) || (it.hasTarget && !it.motion.target)) continue;
+      if (it.set) it.set(eng::Evaluate(it.motion.ease, progress(it)) + offset);
     }
   } else {
     // Backwards the earlier items must win, so walk from the end.
@@ -55,8 +55,8 @@ void TweenState::Apply(float tau, bool backward, float offset, long loop) {
         it.child->Evaluate(std::max(0.0, t - it.child->delay));
         continue;
       }
-      if (it.call || !it.begun || (it.hasTarget && !it.spec.target) || !it.set) continue;
-      it.set(eng::Evaluate(it.spec.ease, progress(it)) + offset);
+      if (it.call || !it.begun || (it.hasTarget && !it.motion.target) || !it.set) continue;
+      it.set(eng::Evaluate(it.motion.ease, progress(it)) + offset);
     }
   }
 }
@@ -66,8 +66,8 @@ void TweenState::Rewind() {
     Item& it = items[i];
     it.firedLoop = -1;
     if (it.child) it.child->Rewind();
-    if (it.begun && it.set && (!it.hasTarget || it.spec.target))
-      it.set(eng::Evaluate(it.spec.ease, 0));
+    if (it.begun && it.set && (!it.hasTarget || it.motion.target))
+      it.set(eng::Evaluate(it.motion.ease, 0));
   }
 }
 
@@ -132,7 +132,7 @@ bool TweenState::Step(float dt) {
   elapsed += dt;
   Evaluate(elapsed);
   if (!alive) return false;
-  if (!sequence && !items.empty() && items[0].hasTarget && !items[0].spec.target) {
+  if (!sequence && !items.empty() && items[0].hasTarget && !items[0].motion.target) {
     alive = false;  // its target is gone
     return false;
   }
@@ -195,7 +195,7 @@ void TweenState::Goto(double t, bool andPlay) {
 
 bool TweenState::Targets(const Trackable* target) const {
   for (auto& it : items) {
-    if (it.hasTarget && it.spec.target.get() == target) return true;
+    if (it.hasTarget && it.motion.target.get() == target) return true;
     if (it.child && it.child->Targets(target)) return true;
   }
   return false;

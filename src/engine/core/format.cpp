@@ -60,10 +60,10 @@ std::string Fixed(double v, int decimals, bool group, int minInt = 1) {
   return out;
 }
 
-std::optional<int> Precision(std::string_view spec, int fallback) {
-  if (spec.empty()) return fallback;
+std::optional<int> Precision(std::string_view digits, int fallback) {
+  if (digits.empty()) return fallback;
   int n = 0;
-  for (char c : spec) {
+  for (char c : digits) {
     if (c < '0' || c > '9') return std::nullopt;
     n = n * 10 + (c - '0');
     if (n > 99) return std::nullopt;

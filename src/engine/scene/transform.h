@@ -52,7 +52,7 @@ class Transform {
   bool rectLayout() const { return rect_; }
   void SetRectLayout(bool on);
 
-  // Tweens of this transform (anim/transform_tweens.cpp); play them with Tween(owner, spec).
+  // Tweens of this transform (anim/transform_tweens.cpp); play them with Tween(owner, motion).
   TweenSpec MoveLocal(Vec3 to, Seconds duration);
   TweenSpec MoveLocalX(float to, Seconds duration);
   TweenSpec MoveLocalY(float to, Seconds duration);

@@ -27,14 +27,14 @@ bool SameColour(eng::Color a, eng::Color b) {
 
 // A tween that first sets a colour when it begins, as the silhouettes and fade-outs start from a
 // colour of their own rather than from the part's.
-eng::TweenSpec StartingFrom(eng::SpriteRenderer& r, eng::Color start, eng::TweenSpec spec) {
-  auto inner = std::move(spec.begin);
+eng::TweenSpec StartingFrom(eng::SpriteRenderer& r, eng::Color start, eng::TweenSpec motion) {
+  auto inner = std::move(motion.begin);
   eng::Ref<eng::SpriteRenderer> ref(&r);
-  spec.begin = [ref, start, inner]() {
+  motion.begin = [ref, start, inner]() {
     if (ref) ref->SetColor(start);
     return inner();
   };
-  return spec;
+  return motion;
 }
 
 }  // namespace
