@@ -143,3 +143,23 @@ TEST_F(CacheFileTest, DeletingKeepsFoldersAndUnlistedFiles) {
   EXPECT_TRUE(fs::exists(root / "cache/AppJSON/conf_se.json"));
   EXPECT_LT(CacheFileManager::GetFileLastWriteTime("missing.png"), (DateTime{1990, 1, 1}));
 }
+
+TEST_F(CacheFileTest, TheExporterWritesTheTableThatTheManagerReads) {
+  const fs::path tree = root / "tree";
+  fs::create_directories(tree / "1/files_Android/share");
+  std::ofstream(tree / "1/files_Android/share/end1.png") << "x";
+  std::ofstream(tree / "1/files_Android/share/.DS_Store") << "x";
+  std::ofstream(tree / "1/files_Android/share.zip") << std::string(2500000, 'z');
+  CacheFileManager::Instance().SetServer("http://content/", "cache/");
+  ASSERT_TRUE(CacheFileManager::ExportCacheFilesJson(tree, root / "res/infos/CacheFiles.json"));
+  Restart();
+  auto& cache = CacheFileManager::Instance();
+  EXPECT_EQ(cache.Count(), 1);
+  EXPECT_EQ(cache.Files(1), std::vector<std::string>{"end1.png"});
+  EXPECT_FLOAT_EQ(cache.GetFileSize(1), 2.5f);
+  std::ifstream in(root / "res/infos/CacheFiles.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("\"dlPath_Android\": \"cache/Android/share.zip\""), std::string::npos)
+      << text.str();
+}

@@ -1,5 +1,6 @@
 #include "storage/cache/cache_file_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -269,4 +270,68 @@ DateTime CacheFileManager::GetFileLastWriteTime(const std::string& path) {
   auto sys = std::chrono::file_clock::to_sys(t);
   double unix = std::chrono::duration<double>(sys.time_since_epoch()).count();
   return DateTime{1970, 1, 1}.AddSeconds(unix);
+}
+
+eng::JsonValue CacheFileManager::ParsePlaformFiles(const fs::path& basePath, int cacheFileID,
+                                                   const std::string& platform) {
+  eng::JsonValue info = eng::JsonValue::Object();
+  const fs::path dir = basePath / std::to_string(cacheFileID) / ("files_" + platform);
+  std::error_code ec;
+  std::vector<fs::path> folders;
+  for (auto& e : fs::directory_iterator(dir, ec))
+    if (e.is_directory(ec)) folders.push_back(e.path());
+  std::sort(folders.begin(), folders.end());
+  for (const fs::path& z : folders) {
+    const std::string name = z.filename().string();
+    eng::LogInfo(std::to_string(cacheFileID) + "のzipフォルダ:" + name + " :" + z.string());
+    fs::path archive = z;
+    archive += ".zip";
+    const auto bytes = fs::is_regular_file(archive, ec) ? fs::file_size(archive, ec) : 0;
+    info.Set("zipFileSize", static_cast<double>(bytes) / 1000000.0);
+    info.Set("dlPath", RemotePath() + platform + "/" + name + ".zip");
+    std::vector<std::string> names;
+    for (auto& f : fs::directory_iterator(z, ec))
+      if (f.is_regular_file(ec) && f.path().filename() != ".DS_Store")
+        names.push_back(f.path().filename().string());
+    std::sort(names.begin(), names.end());
+    eng::JsonValue files = eng::JsonValue::Array();
+    for (auto& n : names) {
+      eng::LogInfo(name + "の中のファイル" + n);
+      files.Push(n);
+    }
+    info.Set("files", files);
+  }
+  return info;
+}
+
+bool CacheFileManager::ExportCacheFilesJson(const fs::path& basePath, const fs::path& output) {
+  std::error_code ec;
+  std::vector<int> ids;
+  for (auto& e : fs::directory_iterator(basePath, ec)) {
+    if (!e.is_directory(ec)) continue;
+    eng::LogInfo("パス" + e.path().string());
+    const std::string name = e.path().filename().string();
+    if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos)
+      ids.push_back(std::stoi(name));
+  }
+  std::sort(ids.begin(), ids.end());
+  eng::JsonValue table = eng::JsonValue::Object();
+  for (int id : ids) {
+    eng::LogInfo("キャッシュファイルID" + std::to_string(id));
+    eng::JsonValue entry = eng::JsonValue::Object();
+    for (const char* platform : {"Android", "iOS"}) {
+      const eng::JsonValue parsed = ParsePlaformFiles(basePath, id, platform);
+      const std::string p(platform);
+      if (parsed.Has("dlPath")) entry.Set("dlPath_" + p, parsed["dlPath"]);
+      if (parsed.Has("files")) {
+        entry.Set("files_" + p, parsed["files"]);
+        entry.Set("fileSize_" + p, parsed["zipFileSize"]);
+      }
+    }
+    table.Set(std::to_string(id), entry);
+  }
+  fs::create_directories(output.parent_path(), ec);
+  std::ofstream out(output, std::ios::binary | std::ios::trunc);
+  out << table.Dump(2);
+  return static_cast<bool>(out);
 }
