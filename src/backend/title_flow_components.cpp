@@ -1,0 +1,28 @@
+#include "backend/title_flow_components.h"
+
+#include "backend/gifts/box/gift_dialog.h"
+#include "backend/gifts/box/present_box.h"
+#include "backend/housead/house_ad.h"
+#include "backend/notice/notice_web_view.h"
+#include "backend/scenes/download/zarn_download_scene.h"
+#include "backend/scenes/title/zarn_title_scene.h"
+#include "backend/transfer/inheritance_dialog.h"
+#include "engine/scene/registry.h"
+#include "framework/framework_hooks.h"
+#include "framework/dialog/custom_dialog_manager.h"
+#include "framework/dialog/dialog_name.h"
+
+void RegisterTitleFlowComponents(eng::ComponentRegistry& registry) {
+  registry.Add<ZarnDownloadScene>();
+  registry.Add<ZarnTitleScene>();
+  registry.Add<InheritanceDialog>();
+  registry.Add<GiftDialog>();
+  registry.Add<GiftListParts>();
+  registry.Add<PresentBox>();
+  registry.Add<HouseAd>();
+  registry.Add<HouseAdWallBlock>();
+  registry.Add<NoticeWebView>();
+  // Dialog 7 shows what was received; its behaviour is found by id while it is built.
+  FrameworkHooks::Get().dialogBehaviours[static_cast<int>(Dialog::Name::GiftReceived)] = {
+      [](CustomDialogManager& dialog) { AttachGiftReceived(dialog); }, false};
+}

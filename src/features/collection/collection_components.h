@@ -1,0 +1,6 @@
+// The album's components, for the template loader.
+#pragma once
+
+#include "engine/scene/registry.h"
+
+void RegisterCollectionComponents(eng::ComponentRegistry& registry);

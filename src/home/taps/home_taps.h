@@ -1,0 +1,36 @@
+// The taps of the home screen: a balloon's EXP (gathered during a fever), the diamond chance, the
+// High & Low and chance-time offers with their counters, and the tap button with its ripple and
+// its call-out gauge.
+#pragma once
+
+#include "engine/core/math.h"
+
+class Home;
+
+inline constexpr int kTapDiaPercent = 5;
+inline constexpr int kHighLowNeedTapCount = 10;
+inline constexpr int kHighLowPercent = 15;
+inline constexpr int kChanceTimeNeedTapCount = 5;
+inline constexpr int kChancePercent = 15;
+
+class HomeTaps {
+ public:
+  explicit HomeTaps(Home& home) : h(home) {}
+
+  void TapAction(eng::Vec2 position, int exp);
+  void CheckShowChanceTime();
+  void UpdateTapButton();
+  void PressTapButton();
+  void PressHighLow();
+  // Takes back a High & Low offer under way; `resumeCharacter` restarts the character's loop.
+  void WithdrawHighLow(bool resumeCharacter);
+
+  static int GetHomeTapCurrentCount();
+  static void AddHomeTapCurrentCount(int count);
+
+ private:
+  void HighLowStep();
+  static int Roll();
+
+  Home& h;
+};

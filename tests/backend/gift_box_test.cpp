@@ -1,0 +1,89 @@
+// The gift box against the local server, by taps: one gift received from its row shows what it
+// was and leaves the others; receive-all takes the rest with the local gifts and ends with the
+// all-received dialog and no connecting dialog.
+#include "backend/gifts/box/gift_dialog.h"
+#include "backend/gifts/gift_manager.h"
+#include "backend/title_flow_components.h"
+#include "desktop/window.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "tests/backend/title_devices_fixture.h"
+
+class GiftBoxTest : public DevicesTest {
+ protected:
+  void TearDown() override {
+    std::erase_if(complaints,
+                  [](const std::string& c) { return c.rfind("sound not found", 0) == 0; });
+    DevicesTest::TearDown();
+  }
+  void Open() {
+    Device("phone");
+    RegisterTitleFlowComponents(engine->registry());
+    // The item table as the first scene gives it, with the pictures of the item sheet.
+    client->SetItemData({{1, "ダイヤ", "item_dia", ""},
+                         {2, "EXPコーラ", "item_cola", ""},
+                         {3, "フィーバーメガホン", "item_megaphone", ""},
+                         {4, "データリセット", "item_datareset", ""}});
+    Register();
+    bool loaded = false;
+    client->LoadPoint(ZarnDelegate(client, [&] { loaded = true; }), true);
+    Until([&] { return loaded; });
+    box = GiftDialogCreator::CreateDialog(nullptr);
+    ASSERT_TRUE(box);
+    Wait(0.5);
+  }
+  void Wait(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      http->Wait(1);
+      Frames(1);
+    }
+  }
+  std::vector<std::string> Rows() {
+    std::vector<std::string> titles;
+    eng::Object* content = box->object().FindDeep("_content");
+    for (eng::Object* row : content->children())
+      if (!row->destroyed())
+        titles.push_back(row->FindDeep("_txtTitle")->GetComponent<eng::ui::Text>()->text());
+    return titles;
+  }
+  void TapRow(size_t i) {
+    eng::Object* content = box->object().FindDeep("_content");
+    eng::Object* button = content->children()[i]->FindDeep("_btnReceive");
+    ASSERT_TRUE(button->GetComponent<eng::ui::Button>()->IsInteractable());
+    button->GetComponent<eng::ui::Button>()->Press();
+  }
+  GiftDialog* box = nullptr;
+};
+
+TEST_F(GiftBoxTest, OneGiftFromItsRowThenTheRestAllAtOnce) {
+  Open();
+  ASSERT_TRUE(GiftManager::Instance().AddLocalGiftItem(
+      Zarn::Item::ExpCola, 2, "2025-12-31 09:00:00_1", 3, "おみまい", "2025-12-31 09:00:00"));
+  MessageCenter::Instance().PostNotification(client, "GiftReceivedDialogUpdate");
+  Frames(2);
+  // Three server gifts that started on one day (the greatest id on top), then the older local gift.
+  EXPECT_EQ(Rows().size(), 4u);
+  EXPECT_FALSE(box->object().FindDeep("_txtEmpty")->activeInHierarchy());
+
+  const int diamonds = client->GetItemCount(Zarn::Item::Dia);
+  TapRow(0);  // the summer gift: 10 diamonds
+  Wait(2);
+  EXPECT_EQ(client->GetItemCount(Zarn::Item::Dia), diamonds + 10);
+  EXPECT_EQ(Dialogs(), std::vector<Dialog::Name>{Dialog::Name::GiftReceived});
+  EXPECT_EQ(Rows().size(), 3u);
+
+  box->object().FindDeep("_btnAllReceive")->GetComponent<eng::ui::Button>()->Press();
+  Wait(4);
+  EXPECT_EQ(client->GetItemCount(Zarn::Item::Dia), diamonds + 10 + 50);
+  EXPECT_EQ(client->GetItemCount(Zarn::Item::ExpCola), 3 + 2);
+  EXPECT_EQ(client->GetItemCount(Zarn::Item::FeverMegaphone), 1);
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(box->object().FindDeep("_txtEmpty")->activeInHierarchy());
+  const auto open = Dialogs();
+  EXPECT_EQ(std::count(open.begin(), open.end(), Dialog::Name::GiftReceived), 1)
+      << "receive-all opens no single-gift dialog";
+  EXPECT_EQ(std::count(open.begin(), open.end(), Dialog::Name::ZarnGiftAllReceived), 1);
+  EXPECT_EQ(eng::SceneManager::FindWithTag("UICanvas")->FindDeep("ConnectingDialog(Clone)"),
+            nullptr);
+}

@@ -1,0 +1,63 @@
+// The notice page: fetched from the local server, laid out at the view's width with Japanese
+// wrapping inside it, newest notice first; and the unread flag.
+#include "backend/notice/notice_page.h"
+#include "backend/notice/notice_web_view.h"
+#include "backend/notice/zarn_notice.h"
+#include "backend/title_flow_components.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
+#include "tests/backend/title_devices_fixture.h"
+
+class NoticeTest : public DevicesTest {};
+
+TEST_F(NoticeTest, JapaneseWrapsInsideTheWidthAndLatinWordsStayWhole) {
+  Device("phone");
+  int height = 0;
+  const auto pieces = notice::LayOut(
+      "<html><body><p>"
+      "いつも遊んでくれてありがとう！プレゼントボックスにダイヤを十個お届けしました。"
+      "Velmora</p></body></html>",
+      400, &height);
+  int lines = 0;
+  bool wordWhole = false;
+  for (const auto& p : pieces)
+    if (p.kind == notice::Piece::Kind::Text) {
+      ++lines;
+      EXPECT_LE(p.rect.xMax(), 401) << p.text;
+      EXPECT_EQ(p.text.rfind("！", 0), std::string::npos) << "no line begins with ！";
+      wordWhole |= p.text.find("Velmora") != std::string::npos;
+    }
+  EXPECT_GE(lines, 3);
+  EXPECT_TRUE(wordWhole);
+  EXPECT_GT(height, 3 * 40);
+}
+
+TEST_F(NoticeTest, ThePageComesFromTheServerAndOpeningItClearsTheBadge) {
+  Device("phone");
+  RegisterTitleFlowComponents(engine->registry());
+  Register();
+  ZarnNotice::CheckUnreadNotice();
+  EXPECT_TRUE(client->IsUnreadProperty().Value()) << "a notice after the never-read date";
+  ZarnNotice::SetLastTimeReadNotice();
+  EXPECT_FALSE(client->IsUnreadProperty().Value());
+  EXPECT_NE(ZarnNotice::GetNoticeUrl().find("/zarn/infos/list/1?platform_id=2"), std::string::npos);
+
+  eng::Object* area = eng::CreateObject("Area", dialogCanvas);
+  area->transform().SetSizeDelta({1000, 1600});
+  NoticeWebView* view = ZarnNotice::ShowNoticeWebView(area);
+  ASSERT_TRUE(view);
+  Until([&] { return view->IsLoaded(); });
+  std::vector<std::string> texts;
+  for (eng::Object* o : view->object().FindDeep("_content")->children())
+    if (auto* t = o->GetComponent<eng::ui::Text>()) texts.push_back(t->text());
+  ASSERT_FALSE(texts.empty());
+  size_t newer = texts.size(), older = texts.size();
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (texts[i].find("夏のプレゼント") != std::string::npos && newer == texts.size()) newer = i;
+    if (texts[i].find("ようこそ") != std::string::npos && older == texts.size()) older = i;
+  }
+  EXPECT_LT(newer, older) << "the newest notice comes first";
+  ZarnNotice::HideNoticeWebView();
+  Frames(1);
+  ZarnNotice::HideNoticeWebView();  // nothing open: nothing happens
+}

@@ -1,0 +1,120 @@
+// The title as a player meets it, against the local server: the caution card, a new user, the
+// terms on the first start and the way into the loading scene; a failed first request shows the
+// connection error whose button starts the title again.
+#include "backend/title_flow_components.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/screens/shell_components.h"
+#include "tests/backend/title_devices_fixture.h"
+
+class TitleSceneTest : public DevicesTest {
+ protected:
+  void TearDown() override {
+    // This fixture runs without a sound device, so no sound can be found.
+    std::erase_if(complaints,
+                  [](const std::string& c) { return c.rfind("sound not found", 0) == 0; });
+    DevicesTest::TearDown();
+  }
+  void Open() {
+    Device("phone");
+    RegisterTitleFlowComponents(engine->registry());
+    RegisterShellComponents(engine->registry());
+    eng::SceneManager::LoadScene("ZarnTitleScene");
+    Frames(2);
+    // The fixture's own canvases went with the scene change; the title has its own.
+    errorCanvas = eng::SceneManager::FindWithTag("ErrorDialogCanvas");
+    dialogCanvas = eng::SceneManager::FindWithTag("DialogCanvas");
+  }
+  eng::Object* Find(const std::string& path) {
+    for (eng::Object* r : engine->scenes().active().roots())
+      if (path.rfind(r->name() + "/", 0) == 0)
+        if (eng::Object* o = r->Find(path.substr(r->name().size() + 1))) return o;
+    return nullptr;
+  }
+  bool Shown(const std::string& path) {
+    eng::Object* o = Find(path);
+    return o && o->activeInHierarchy();
+  }
+  // A tap on a button that is on screen and takes taps.
+  void Tap(eng::Object* o) {
+    ASSERT_TRUE(o && o->activeInHierarchy());
+    auto* b = o->GetComponent<eng::ui::Button>();
+    ASSERT_TRUE(b && b->IsInteractable()) << o->name();
+    b->Press();
+    Frames(1);
+  }
+  // The button of an open generic dialog whose name holds `position` ("CenterInDialog").
+  eng::Object* DialogButton(const std::string& position) {
+    eng::Object* canvas = eng::SceneManager::FindWithTag("DialogCanvas");
+    eng::Object* found = nullptr;
+    std::function<void(eng::Object*)> walk = [&](eng::Object* o) {
+      if (found || o->destroyed() || !o->activeInHierarchy()) return;
+      if (o->name().find(position) != std::string::npos && o->GetComponent<eng::ui::Button>())
+        found = o;
+      for (eng::Object* c : o->children()) walk(c);
+    };
+    if (canvas) walk(canvas);
+    return found;
+  }
+  void Wait(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      http->Wait(1);
+      Frames(1);
+    }
+  }
+};
+
+TEST_F(TitleSceneTest, AFirstStartRegistersAsksForTheTermsAndGoesToLoading) {
+  Open();
+  EXPECT_FALSE(Shown("Canvas/Title/_btnMainScene"));
+  Wait(2);
+  EXPECT_FALSE(Find("Canvas/_canvasGroupWarning/_btnWarningSkip")
+                   ->GetComponent<eng::ui::Button>()
+                   ->IsInteractable())
+      << "without the terms agreed the card cannot be skipped";
+  EXPECT_EQ(client->GetUserKey(), "");
+  Until([&] { return !client->GetUserKey().empty(); });
+  Until([&] { return Shown("Canvas/Title/_btnMainScene"); });
+  EXPECT_EQ(Find("Canvas/Title/_uiTops/Plate/_txtUserID")->GetComponent<eng::ui::Text>()->text(),
+            "ユーザーID:" + client->GetUserKey());
+  EXPECT_TRUE(ErrorDialogs().empty());
+
+  Tap(Find("Canvas/Title/_btnMainScene"));
+  Wait(0.5);
+  Tap(DialogButton("LeftInDialog"));
+  Wait(0.5);
+  EXPECT_EQ(DialogButton("CenterInDialog"), nullptr) << "declining closes the dialog";
+  EXPECT_EQ(engine->scenes().active().name(), "ZarnTitleScene");
+
+  Tap(Find("Canvas/Title/_btnMainScene"));
+  Wait(0.5);
+  Tap(DialogButton("CenterInDialog"));
+  Wait(0.6);
+  Tap(DialogButton("CenterInDialog"));
+  Wait(0.6);
+  EXPECT_EQ(engine->scenes().active().name(), "LoadingScene");
+  EXPECT_TRUE(
+      SaveManager::Instance().GetBool(SaveKey::SaveFileName::player, "IsAgreeTermsOfService"));
+}
+
+TEST_F(TitleSceneTest, ANewUserRequestThatFailsShowsTheConnectionErrorWithMinusOne) {
+  server->Stop();
+  Open();
+  Wait(5);
+  const auto dialogs = ErrorDialogs();
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].first, "接続エラー");
+  EXPECT_NE(dialogs[0].second.find("エラーコード : -1"), std::string::npos) << dialogs[0].second;
+  EXPECT_FALSE(Shown("Canvas/Title/_btnMainScene"));
+  // The dialog's button goes back to the title, which starts it again.
+  eng::Object* yes = nullptr;
+  std::function<void(eng::Object*)> walk = [&](eng::Object* o) {
+    if (yes || !o->activeInHierarchy()) return;
+    if (o->name().find("CenterInDialog") != std::string::npos) yes = o;
+    for (eng::Object* c : o->children()) walk(c);
+  };
+  walk(eng::SceneManager::FindWithTag("ErrorDialogCanvas"));
+  Tap(yes);
+  EXPECT_EQ(titleBacks, 1);
+}

@@ -1,0 +1,143 @@
+// The home screen played by taps: balloons give EXP, the gauge stops at a mark and opens its
+// episode, a full level carries its surplus, the cola and the fever, and what a restart finds
+// after the game was closed in an episode or in a fever.
+#include "home_game.h"
+
+namespace {
+
+constexpr auto kStory = SaveKey::SaveFileName::story;
+
+std::string GaugeText(HomeGame& g) { auto o = g.game.Find("Home._expCount");
+  return o && o->text ? *o->text : ""; }
+
+TEST(HomePlay, TapsGiveExpAndTheGaugeFollows) {
+  HomeGame g({.branch = StoryBranch::Lv02_0});
+  EXPECT_EQ(GaugeText(g), "0/180");
+  g.TapBalloon();
+  g.TapBalloon();
+  g.game.Step(1);
+  EXPECT_EQ(ExpManager::GetExp(), 12);
+  EXPECT_EQ(GaugeText(g), "12/180");
+  EXPECT_TRUE(g.stories.empty());
+}
+
+TEST(HomePlay, AMarkOpensItsEpisodeOnceAndRecordsItAtOnce) {
+  HomeGame g({.branch = StoryBranch::Lv02_0, .exp = 170});
+  // Quick taps across the mark: each update takes over the fill still on its way.
+  g.TapBalloon();
+  g.TapBalloon();
+  g.game.Step(0.5);
+  // Before the player is made the episode is current and recorded as interrupted.
+  EXPECT_EQ(StoryManager::GetNowStoryBranch(), StoryBranch::Lv02_30);
+  EXPECT_EQ(StoryManager::GetInterruptionStoryBranch(), StoryBranch::Lv02_30);
+  EXPECT_FLOAT_EQ(StoryManager::GetExpGaugeAmount(), 0.3f);
+  EXPECT_EQ(GaugeText(g), "180/180");
+  g.game.Step(0.5);
+  ASSERT_EQ(g.stories.size(), 1u);
+  EXPECT_EQ(g.stories[0].branch, StoryBranch::Lv02_30);
+  EXPECT_FLOAT_EQ(g.stories[0].fadeTime, 2.5f);
+  g.FinishStory();
+  g.game.Step(1);
+  EXPECT_EQ(g.stories.size(), 1u);
+  EXPECT_EQ(GaugeText(g), "182/390");
+}
+
+TEST(HomePlay, AFullLevelCarriesItsSurplusOnceAndOpensTheNextLevel) {
+  HomeGame g({.branch = StoryBranch::Lv02_60, .exp = 596, .gauge = 0.65f});
+  g.TapBalloon();
+  g.game.Step(1);
+  ASSERT_EQ(g.stories.size(), 1u);
+  EXPECT_EQ(g.stories[0].branch, StoryBranch::Lv03_0);
+  EXPECT_EQ(StoryManager::NowStoryLevelProperty().Value(), StoryLevel::Lv3);
+  // 596 + 6 over the level's 600.
+  EXPECT_EQ(ExpManager::GetExp(), 2);
+  g.FinishStory();
+  g.game.Step(1);
+  EXPECT_EQ(GaugeText(g), "2/282");
+  EXPECT_EQ(g.stories.size(), 1u);
+  // The end of a level's first episode shows the level-up dialog.
+  auto title = g.game.Find("DialogManager._txtTitle");
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->text.value_or(""), "レベルアップ！");
+}
+
+TEST(HomePlay, AGameClosedBeforeTheEpisodeStartsOffersItAgainAndKeepsTheCarry) {
+  HomeGame g({.branch = StoryBranch::Lv02_60, .exp = 596, .gauge = 0.65f});
+  g.TapBalloon();
+  g.game.Step(0.55);  // the gauge has settled; the player comes 0.2 s later
+  ASSERT_TRUE(g.stories.empty());
+  g.Restart();
+  EXPECT_EQ(ExpManager::GetExp(), 2);
+  EXPECT_EQ(StoryManager::GetInterruptionStoryBranch(), StoryBranch::Lv03_0);
+  g.game.Tap("DialogManager._btnClose");
+  g.game.Step(0.5);
+  ASSERT_EQ(g.stories.size(), 1u);
+  EXPECT_EQ(g.stories[0].branch, StoryBranch::Lv03_0);
+  g.FinishStory();
+  g.game.Step(1);
+  // No mark passed twice, no carry twice: the new level starts from the surplus.
+  EXPECT_EQ(g.stories.size(), 1u);
+  EXPECT_EQ(ExpManager::GetExp(), 2);
+  EXPECT_EQ(GaugeText(g), "2/282");
+}
+
+TEST(HomePlay, TheTutorialsLastEpisodeIsNotLostWhenTheGameIsClosedAsItOpens) {
+  HomeGame g({.branch = StoryBranch::tutorial, .tutorialDone = false});
+  g.home().StartStory();  // nothing queued: nothing happens
+  EXPECT_TRUE(g.stories.empty());
+  StoryManager::SaveNowStoryBranch(StoryBranch::Lv02_0);
+  StoryManager::SaveInterruptionStoryBranch(StoryBranch::Lv02_0);
+  g.Restart();
+  ASSERT_TRUE(g.game.Find("DialogManager._btnClose"));
+  g.game.Tap("DialogManager._btnClose");
+  g.game.Step(0.5);
+  ASSERT_EQ(g.stories.size(), 1u);
+  EXPECT_EQ(g.stories[0].branch, StoryBranch::Lv02_0);
+}
+
+TEST(HomePlay, AColaGivesItsExp) {
+  HomeGame g({.branch = StoryBranch::Lv02_0, .colas = 1});
+  g.game.Tap("Home._btnCola");
+  g.game.Step(0.5);
+  g.game.Tap("CenterInDialog");
+  g.game.Step(2);
+  EXPECT_EQ(ExpManager::GetExp(), 150);
+  EXPECT_EQ(HomeGame::Items(Zarn::Item::ExpCola), 0);
+  EXPECT_TRUE(g.stories.empty());
+  EXPECT_EQ(GaugeText(g), "150/180");
+}
+
+TEST(HomePlay, AFeverGathersTapsAndPaysThemOnceEvenWhenClosedBeforeItsEnd) {
+  HomeGame g({.branch = StoryBranch::Lv02_0, .megaphones = 1});
+  g.game.Tap("Home._btnFever");
+  g.game.Step(0.5);
+  g.game.Tap("CenterInDialog");
+  g.game.Step(1.5);
+  EXPECT_FLOAT_EQ(g.balloons().feverStartedWith, 10);
+  EXPECT_EQ(HomeGame::Items(Zarn::Item::FeverMegaphone), 0);
+  for (int i = 0; i < 3; ++i) g.TapBalloon();
+  EXPECT_EQ(ExpManager::GetExp(), 0);
+  EXPECT_EQ(PlayerManager::GetFeverTempExp(), 18);
+  EXPECT_EQ(g.game.Find("Home._txtFeverExp")->text.value_or(""), "18");
+  g.game.Step(3);
+
+  // Closed mid-fever: the next start resumes it with the time left and the EXP gathered.
+  g.Restart();
+  g.game.Step(1.5);
+  EXPECT_GT(g.balloons().feverStartedWith, 4);
+  EXPECT_LT(g.balloons().feverStartedWith, 7);
+  g.TapBalloon();
+  EXPECT_EQ(PlayerManager::GetFeverTempExp(), 24);
+
+  // Its time runs out; the ending pays the sum; the game is closed before the screen is back.
+  g.game.Step(9);
+  EXPECT_EQ(ExpManager::GetExp(), 24);
+  EXPECT_TRUE(PlayerManager::GetFeverFlag());
+  g.Restart();
+  g.game.Step(6);
+  EXPECT_EQ(ExpManager::GetExp(), 24);
+  EXPECT_FALSE(PlayerManager::GetFeverFlag());
+  EXPECT_GE(g.balloons().started, 1);
+}
+
+}  // namespace
