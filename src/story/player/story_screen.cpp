@@ -89,8 +89,18 @@ void StoryScreen::Init(StoryBranch branchId, bool isReplay, bool isPlayDouble,
   _fadeEndTime = fadeEndTime;
 }
 
+void StoryScreen::OnDestroy() {
+  if (_stageRoot) eng::Destroy(_stageRoot.get());
+}
+
 void StoryScreen::Start() {
   if (!_initialised) return;
+  // Scene sprites are not drawn under a canvas: the stage becomes a root of the scene.
+  if (eng::Object* stage = object().Find("Stage")) {
+    stage->SetParent(nullptr, false);
+    _stageRoot = stage;
+  }
+
   StartRoutine(this, Opening());
 }
 

@@ -62,10 +62,14 @@ class StoryScreen : public eng::Component {
   bool IsClosing() const { return _closing; }
   StoryBranch Branch() const { return _playback.branch(); }
   const StoryPlayback& Playback() const { return _playback; }
+  const eng::JsonValue& Cell() const { return _cell; }
+  StoryMultiEffect* Effects() const { return _multiEffect.get(); }
+  void OpenLog() { _logView->ChangeLogState(true); }
 
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   friend class StoryScreenDebug;
@@ -121,6 +125,7 @@ class StoryScreen : public eng::Component {
   }};
   void MoveGlyph(bool moving);
   std::unique_ptr<StoryStage> _stage;
+  eng::Ref<eng::Object> _stageRoot;
 
   bool _initialised = false;
   bool _isReplay = false;

@@ -1,0 +1,201 @@
+// Draws the story's screens offscreen and writes PNGs into the folder given first, at the height
+// given second (1218 or 1001), for looking at them.
+//   SDL_VIDEODRIVER=offscreen build/asan/bin/story_shots /tmp/shots 1218
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "desktop/window.h"
+#include "desktop/window_images.h"
+#include "engine/core/engine.h"
+#include "engine/scene/object.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
+#include "framework/framework_components.h"
+#include "story/effects/story_multi_effect.h"
+#include "story/ending/end_result_screen.h"
+#include "story/episodes/story_list_screen.h"
+#include "story/player/story_screen.h"
+#include "story/progress/story_manager.h"
+#include "story/prologue/prologue_screen.h"
+#include "story/story_components.h"
+
+namespace {
+
+using B = StoryBranch;
+
+struct Shots {
+  std::unique_ptr<desk::Window> window;
+  desk::SdlImageDecoder decoder;
+  std::unique_ptr<eng::Engine> engine;
+  eng::Object* canvas = nullptr;
+  std::string dir;
+  int height = 1218;
+
+  void Step(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine->Frame(1.0 / 60);
+  }
+  void Shot(const std::string& name) {
+    engine->Draw(true);
+    eng::Image image;
+    window->graphics().ReadPixels(image.width, image.height, image.rgba);
+    const std::string path = dir + "/" + name + "_" + std::to_string(height) + ".png";
+    decoder.WritePng(image, path.c_str());
+    std::printf("%s\n", path.c_str());
+  }
+  StoryScreen* Open(B branch, bool replay) {
+    StoryScreen* s = StoryScreen::CreateStoryScreen();
+    s->object().SetParent(canvas, false);
+    s->Init(branch, replay, false, {}, {});
+    Step(6);
+    return s;
+  }
+  void TapUntil(StoryScreen* s, const std::function<bool(const eng::JsonValue&)>& want) {
+    for (int i = 0; i < 400 && !want(s->Cell()); ++i) {
+      s->OnClickProgressButton();
+      Step(0.3);
+    }
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: story_shots OUTDIR HEIGHT\n");
+    return 2;
+  }
+  Shots s;
+  s.dir = argv[1];
+  s.height = std::atoi(argv[2]);
+  std::filesystem::create_directories(s.dir);
+  std::string why;
+  s.window = desk::Window::Open({.width = 563, .height = s.height, .visible = false}, &why);
+  if (!s.window) {
+    std::fprintf(stderr, "%s\n", why.c_str());
+    return 1;
+  }
+  const auto data = std::filesystem::temp_directory_path() / "velmora-story-shots";
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data / "files");
+  eng::Platform p;
+  p.graphics = &s.window->graphics();
+  p.images = &s.decoder;
+  p.folders.resources = VELMORA_RESOURCES_DIR;
+  p.folders.files = p.folders.persistent = data / "files";
+  p.folders.cache = data;
+  p.screenWidth = 563;
+  p.screenHeight = s.height;
+  p.identity.company = "Vekk";
+  p.identity.product = "Velmora";
+  s.engine = std::make_unique<eng::Engine>(p);
+  RegisterFrameworkComponents(s.engine->registry());
+  RegisterStoryComponents(s.engine->registry());
+  s.canvas = eng::CreateObject("DialogCanvas");
+  s.canvas->SetTag("DialogCanvas");
+  s.canvas->AddComponent<eng::ui::Canvas>()->SetSortingOrder(10);
+
+  // A dialogue, the mark, the back-log and a choice.
+  StoryScreen* player = s.Open(B::Lv03_0, true);
+  player->OnClickProgressButton();
+  s.Step(0.3);
+  player->OnClickProgressButton();
+  s.Step(1.2);
+  s.Shot("dialogue");
+  player->OpenLog();
+  s.Step(0.3);
+  s.Shot("backlog");
+  eng::Destroy(&player->object());
+  s.Step(0.5);
+  player = s.Open(B::Lv03_0, true);
+  s.TapUntil(player, [](const eng::JsonValue& c) { return c["choice"].Count() > 0; });
+  s.Step(1);
+  s.Shot("choice");
+
+  // Each effect over a plain dialogue.
+  eng::Destroy(&player->object());
+  s.Step(0.5);
+  player = s.Open(B::Lv04_0, true);
+  player->OnClickProgressButton();
+  s.Step(2);
+  StoryMultiEffect* fx = player->Effects();
+  struct Effect {
+    const char* name;
+    std::function<void()> on, off;
+    double wait;
+  };
+  const Effect effects[] = {
+      {"fx_sepia", [&] { fx->SetSepia(8); }, [&] { fx->SetSepia(9); }, 0.2},
+      {"fx_veil_black", [&] { fx->SetHalfInvisible(11); }, [&] { fx->SetHalfInvisible(31); }, 0.8},
+      {"fx_veil_red", [&] { fx->SetHalfInvisible(50); }, [&] { fx->SetHalfInvisible(31); }, 0.2},
+      {"fx_flash_white", [&] { fx->FlashWhite(27); }, [] {}, 0.05},
+      {"fx_flash_red", [&] { fx->FlashRed(24); }, [] {}, 0.05},
+      {"fx_blur", [&] { fx->SetBgBlur(55); }, [&] { fx->SetBgBlur(56); }, 0.2},
+      {"fx_sleep", [&] { fx->SleepFade(57); }, [&] { fx->SleepFade(58); }, 3.5},
+      {"fx_light", [&] { fx->ParticleLight(59, &fx->object()); },
+       [&] { fx->ParticleLight(60, &fx->object()); }, 1.5},
+      {"fx_eyes_half", [&] { fx->Eyes(7); }, [&] { fx->Eyes(6); }, 0.35},
+      {"fx_eyes_close", [&] { fx->Eyes(7); }, [&] { fx->Eyes(6); }, 1.5},
+      {"fx_shake", [&] { fx->ShakeScreen(3, &fx->object()); }, [] {}, 0.06},
+  };
+  for (const Effect& e : effects) {
+    e.on();
+    s.Step(e.wait);
+    s.Shot(e.name);
+    e.off();
+    s.Step(4);
+  }
+
+  // A still.
+  eng::Destroy(&player->object());
+  s.Step(0.5);
+  player = s.Open(B::Lv02_0, true);
+  s.TapUntil(player, [](const eng::JsonValue& c) {
+    return c["character"].Count() > 0 && c["character"][0]["character_id"].ToInt() > 4;
+  });
+  s.Step(1.5);
+  s.Shot("still");
+  eng::Destroy(&player->object());
+  s.Step(0.5);
+
+  // The prologue.
+  auto* prologue = PrologueScreen::Create(true, {});
+  s.Step(3);
+  for (int i = 0; i < 4; ++i) {
+    prologue->OnStoryProgress();
+    s.Step(0.6);
+  }
+  s.Shot("prologue");
+  for (int i = 0; i < 6; ++i) {
+    prologue->OnStoryProgress();
+    s.Step(0.6);
+  }
+  s.Shot("prologue_layer");
+  eng::Destroy(&prologue->object());
+  s.Step(0.5);
+
+  // The episode list.
+  for (B b : {B::Lv01, B::tutorial, B::Lv02_0, B::Lv02_30, B::Lv03_0})
+    StoryManager::SaveUnlockStory(b, true);
+  auto* list = eng::Templates::Instantiate<Story>("Prefabs/Screen/Story", s.canvas);
+  list->Show();
+  s.Step(0.5);
+  s.Shot("episodes");
+  eng::Destroy(&list->object());
+  s.Step(0.5);
+
+  // The end roll and an ending.
+  auto* roll = EndResultScreen::Create(s.canvas);
+  roll->Init(B::End1, false);
+  s.Step(14);
+  s.Shot("endroll");
+  eng::Destroy(&roll->object());
+  s.Step(0.5);
+  StoryManager::SaveIsAlreadyShowEndResultg(B::End1, true);
+  auto* end = EndResultScreen::Create(s.canvas);
+  end->Init(B::End4, false);
+  s.Step(11);
+  s.Shot("ending_dialog");
+  return 0;
+}
