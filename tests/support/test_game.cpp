@@ -46,6 +46,7 @@ void TestGame::Start() {
   o.scene = options_.scene;
   o.resources = options_.resources;
   o.seed = options_.seed;
+  o.debug = options_.debug;
   o.backend = options_.backend;
   o.content = options_.content;
   o.settings = options_.settings;

@@ -23,6 +23,7 @@ struct GameOptions {
   std::string now = "2025-04-01 12:00:00";  // Japan time at start
   uint64_t seed = 1;
   bool pixels = false;  // an offscreen device, for screenshots
+  bool debug = false;   // --debug: a development build
   std::string backend, content, settings;
   std::function<void(eng::Engine&)> beforeSetup;
 };
