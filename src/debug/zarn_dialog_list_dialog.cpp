@@ -39,8 +39,11 @@ void ZarnDialogListDialog::Start() {
         [id] {
           auto* canvas = Common::GetActiveSceneCanvas("DialogCanvas");
           // An id without a definition opens nothing; CreateDialog answers null for it.
-          DialogManager::Instance().CreateDialog(static_cast<Dialog::Name>(id),
-                                                 canvas ? &canvas->object() : nullptr);
+          auto* dialog = DialogManager::Instance().CreateDialog(
+              static_cast<Dialog::Name>(id), canvas ? &canvas->object() : nullptr);
+          // Without its usual opener a dialog's own buttons may do nothing; the close button
+          // is always the way back to the list.
+          if (dialog && dialog->BtnClose()) dialog->BtnClose()->object().SetActive(true);
         },
         100);
   }

@@ -27,6 +27,7 @@
 #include "services/services_hooks.h"
 #include "storage/cache/cache_file_manager.h"
 #include "storage/clock/date_time_server.h"
+#include "storage/storage_hooks.h"
 #include "story/story_components.h"
 #include "test_game.h"
 #include "velmora_server/server.h"
@@ -38,14 +39,19 @@ class DebugGame {
     if (server) server->Stop();
   }
 
-  // Taps the button whose label reads `label` (a label itself takes no taps).
+  // Taps the button whose label reads `label`: the nearest ancestor of the label that takes taps.
   void TapLabel(const std::string& label) {
     auto look = game.Look();
+    auto byId = [&look](int id) -> const drive::LookObject* {
+      for (auto& o : look)
+        if (o.id == id) return &o;
+      return nullptr;
+    };
     for (auto& o : look) {
-      if (!o.text || *o.text != label || !o.parent) continue;
-      for (auto& p : look)
-        if (p.id == *o.parent && p.tap) {
-          game.Tap(p.tap->x, p.tap->y);
+      if (!o.text || *o.text != label) continue;
+      for (const drive::LookObject* p = &o; p; p = p->parent ? byId(*p->parent) : nullptr)
+        if (p->tap) {
+          game.Tap(p->tap->x, p->tap->y);
           return;
         }
     }
@@ -69,6 +75,7 @@ class DebugGame {
     std::string error;
     ASSERT_TRUE(server->Start(&error)) << error;
     CacheFileManager::Instance().SetServer(server->BaseUrl(), "");
+    StorageHooks::Get().productionBackendBase = [url = server->BaseUrl()] { return url; };
   }
 
  private:

@@ -109,15 +109,15 @@ TEST(DebugDateChangeDialog, TheDebugClockTakesTheEditedTimeAndTheGameFollowsIt) 
   for (int i = 0; i < 2; ++i) g.game.Tap("DebugDateChange._btnDayAddtion");
   g.game.Tap("DebugDateChange._btnHourSubtraction").Tap("DebugDateChange._btnMinuteAddtion");
   EXPECT_EQ(g.TextOf("DebugDateChange._txtDay"), "03日");
-  EXPECT_EQ(g.TextOf("DebugDateChange._txtHour"), "11時");
+  EXPECT_EQ(g.TextOf("DebugDateChange._txtHour"), "02時");
   EXPECT_EQ(g.TextOf("DebugDateChange._txtMinute"), "01分");
   // Switching on stores the edited time at once; the game clock runs on from it.
   g.game.Tap("DebugDateChange._btnSwitch").Step(0.5);
   EXPECT_EQ(g.TextOf("DebugDateChange._txtState"), "デバッグ時間");
   EXPECT_TRUE(DateTimeServer::IsDebugDateChange());
-  EXPECT_EQ(DateTimeServer::GetNowTimeStr().substr(0, 16), "2025-04-03 11:01");
+  EXPECT_EQ(DateTimeServer::GetNowTimeStr().substr(0, 16), "2025-04-03 02:01");
   g.game.Tap("DebugDateChange._btnMinuteAddtion").Tap("DebugDateChange._btnOk").Step(0.1);
-  EXPECT_EQ(DateTimeServer::GetNowTimeStr().substr(0, 16), "2025-04-03 11:02");
+  EXPECT_EQ(DateTimeServer::GetNowTimeStr().substr(0, 16), "2025-04-03 02:02");
   // Off: the server time again, and the debug time is left as it was.
   const std::string debugTime = *Prefs().Get("debugDateChangeDateTime");
   g.game.Tap("DebugDateChange._btnSwitch").Step(0.5);
