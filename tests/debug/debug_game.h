@@ -120,8 +120,7 @@ class DebugGame {
   </Object>
   <Object name="UICanvas" tag="UICanvas" anchorMin="0 0" anchorMax="1 1" size="0 0">
     <Canvas sortingOrder="10"/>
-    <Include template="Prefabs/Debugs/DebugButtons"/>
-    <Include template="Prefabs/Debugs/DebugEventStart"/>
+    <Include template="Prefabs/Debugs/DebugTools"/>
   </Object>
   <Object name="DialogCanvas" tag="DialogCanvas" anchorMin="0 0" anchorMax="1 1" size="0 0">
     <Canvas sortingOrder="20"/>
