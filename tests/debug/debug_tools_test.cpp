@@ -221,3 +221,12 @@ TEST(DebugPravikUpdate, TheCentreButtonDownloadsTheExportArchiveIntoTheCache) {
   g.game.Tap("DialogManager._btnClose").Step(0.5);
   EXPECT_EQ(DialogsOnCanvas(), 0);
 }
+
+TEST(DebugScenes, TheTitleAndMainScenesLoadWithTheColumn) {
+  DebugGame g(true);
+  for (const char* scene : {"MainScene", "ZarnTitleScene"}) {
+    eng::Templates::ClearCache();
+    std::string error;
+    EXPECT_TRUE(eng::Templates::PrepareScene(scene, &error)) << scene << ": " << error;
+  }
+}
