@@ -1,5 +1,6 @@
 #include "debug/debug_components.h"
 
+#include "debug/collection_state_debug.h"
 #include "debug/debug_buttons.h"
 #include "debug/debug_date_change.h"
 #include "debug/debug_event_start.h"
@@ -15,6 +16,9 @@
 #include "framework/framework_hooks.h"
 
 void RegisterDebugComponents(eng::ComponentRegistry& registry) {
+  registry.Add<CollectionDebugs>();
+  registry.Add<CollectionStateDebug>();
+  registry.Add<CollectionSpecialStateDebug>();
   registry.Add<DebugButtons>();
   registry.Add<DebugDateChange>();
   registry.Add<DebugEventStart>();

@@ -66,6 +66,14 @@ class DebugGame {
     auto o = game.Find(field);
     return o && o->text ? *o->text : std::string();
   }
+  // The label of a button: the text of its child.
+  std::string LabelOf(const std::string& field) {
+    auto button = game.Find(field);
+    if (!button) return "";
+    for (auto& o : game.Look())
+      if (o.parent && *o.parent == button->id && o.text) return *o.text;
+    return "";
+  }
   // The local server, serving the built content folder.
   void StartServer() {
     velmora_server::Options o;

@@ -230,3 +230,36 @@ TEST(DebugScenes, TheTitleAndMainScenesLoadWithTheColumn) {
     EXPECT_TRUE(eng::Templates::PrepareScene(scene, &error)) << scene << ": " << error;
   }
 }
+
+TEST(DebugCollection, EachStateButtonCyclesThroughItsLooksAndComesBackToTheStoredOnes) {
+  for (bool debug : {true, false}) {
+    DebugGame g(debug);
+    auto* canvas = Common::GetActiveSceneCanvas("UICanvas");
+    eng::Templates::Instantiate("Prefabs/Debugs/CollectionDebugs", &canvas->object());
+    g.game.Step(0.1);
+    if (!debug) {
+      EXPECT_FALSE(g.game.Find("CollectionDebugs._btnDebugMiniChara", true));
+      continue;
+    }
+    const char* mini = "CollectionDebugs._btnDebugMiniChara";
+    const char* special = "CollectionDebugs._btnDebugSpecial";
+    const char* still = "CollectionDebugs._btnDebugStill";
+    for (const char* look : {"ロック", "New", "解放", "データ通り"}) {
+      g.game.Tap(mini).Step(0.1);
+      EXPECT_EQ(g.LabelOf(mini), look);
+    }
+    for (const char* look : {"ロック", "解放", "データ通り"}) {
+      g.game.Tap(special).Step(0.1);
+      EXPECT_EQ(g.LabelOf(special), look);
+    }
+    // Showing the album again puts every label back.
+    g.game.Tap(still).Tap(still).Tap(mini).Step(0.1);
+    EXPECT_EQ(g.LabelOf(still), "New");
+    auto* area = canvas->object().Find("CollectionDebugs(Clone)");
+    ASSERT_TRUE(area);
+    area->SetActive(false);
+    area->SetActive(true);
+    g.game.Step(0.1);
+    for (const char* button : {mini, still, special}) EXPECT_EQ(g.LabelOf(button), "データ通り");
+  }
+}
