@@ -49,7 +49,7 @@ class StoryGame {
   }
   // Taps through the episode, answering each choice with `value` (or the first selectable one),
   // until the player has closed. Returns the number of taps.
-  int ReadToTheEnd(int value, int maxTaps = 3000) {
+  int ReadToTheEnd(int value, int maxTaps = 1500) {
     int taps = 0;
     game.Step(6);  // the opening
     while (Player() && taps < maxTaps) {
@@ -78,6 +78,7 @@ class StoryGame {
       }
       ++taps;
     }
+    EXPECT_LT(taps, maxTaps) << "the episode did not end";
     game.Step(3);
     return taps;
   }

@@ -28,8 +28,11 @@ class EventCharacterGraphic : public LayeredCharacter {
   void SetPatternParts(const CharacterEntry& entry, RendererType rendererType);
   void Clear();
 
-  // Set by the story debug panel's eye toggle; the eye animator has its own switch.
-  void SetDebugEyeAnimation(bool on) { _isDebugEyeAnimation = on; }
+  // Set by the story debug panel's eye toggle: every eye frame then lasts 1.5 s.
+  void SetDebugEyeAnimation(bool on) {
+    _isDebugEyeAnimation = on;
+    if (EventCharacterEye* eye = _characterEye.get()) eye->SetDebugEyeAnimation(on);
+  }
   EventCharacterEye* Eye() const { return _characterEye.get(); }
 
  protected:

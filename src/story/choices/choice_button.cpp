@@ -9,6 +9,7 @@
 #include "storage/audio/audio_manager.h"
 #include "storage/audio/sound_keys.h"
 #include "story/choices/choice_effect.h"
+#include "story/player/story_screen.h"
 
 using namespace std::chrono_literals;
 
@@ -34,9 +35,7 @@ void ChoiceButton::OnClick() {
   if (!_isButtonActive) {
     const auto name =
         _isReplay ? Dialog::Name::EventNotChoiceDialog : Dialog::Name::EventNotChoiceDialog2;
-    auto* canvas = Common::GetActiveSceneCanvas("DialogCanvas");
-    auto* dialog =
-        DialogManager::Instance().CreateDialog(name, canvas ? &canvas->object() : nullptr);
+    auto* dialog = DialogManager::Instance().CreateDialog(name, StoryScreen::DialogParent());
     if (dialog) dialog->AddAction([dialog] { dialog->HideDialog(); }, {}, {}, {});
     return;
   }

@@ -40,11 +40,6 @@ std::string Replace(std::string text, const std::string& from, const std::string
   return text;
 }
 
-eng::Object* DialogCanvas() {
-  auto* canvas = Common::GetActiveSceneCanvas("DialogCanvas");
-  return canvas ? &canvas->object() : nullptr;
-}
-
 }  // namespace
 
 EndResultScreen* EndResultScreen::Create(eng::Object* parent) {
@@ -152,7 +147,7 @@ void EndResultScreen::RunDialog(const std::string& key) {
   using N = Dialog::Name;
   auto& dm = DialogManager::Instance();
   if (key == DIALOG_KEY_ENJOY) {
-    auto* d = dm.CreateDialog(N::AppEnjoyDialog, DialogCanvas());
+    auto* d = dm.CreateDialog(N::AppEnjoyDialog, &object());
     if (!d) return NextStep();
     d->AddAction(
         {},
@@ -170,7 +165,7 @@ void EndResultScreen::RunDialog(const std::string& key) {
         },
         {});
   } else if (key == DIALOG_KEY_REVIEW) {
-    auto* d = dm.CreateDialog(N::ResultReviewDialog, DialogCanvas());
+    auto* d = dm.CreateDialog(N::ResultReviewDialog, &object());
     StoryHooks::SendEvent("ShowReviewDialog");
     if (!d) return NextStep();
     d->AddAction(
@@ -189,7 +184,7 @@ void EndResultScreen::RunDialog(const std::string& key) {
         },
         {});
   } else if (key == DIALOG_KEY_MAIL) {
-    auto* d = dm.CreateDialog(N::ResultMailDialog, DialogCanvas());
+    auto* d = dm.CreateDialog(N::ResultMailDialog, &object());
     if (!d) return NextStep();
     d->AddAction(
         {},
@@ -206,7 +201,7 @@ void EndResultScreen::RunDialog(const std::string& key) {
         },
         {});
   } else if (key == DIALOG_KEY_CLEAR) {
-    auto* d = dm.CreateDialog(N::ResultEndingClearDialog, DialogCanvas());
+    auto* d = dm.CreateDialog(N::ResultEndingClearDialog, &object());
     _actionsDialog.erase(DIALOG_KEY_CLEAR);
     if (!d) return NextStep();
     const std::string n = std::to_string(Number());

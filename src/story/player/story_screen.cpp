@@ -48,11 +48,21 @@ eng::Object* DialogCanvas() {
   return canvas ? &canvas->object() : nullptr;
 }
 
+eng::Object* PlayerDialogs() {
+  return StoryScreen::DialogParent();
+}
+
 }  // namespace
 
 StoryScreen* StoryScreen::CreateStoryScreen() {
   eng::LogWarning("CreateStoryScreen");
   return eng::Templates::Instantiate<StoryScreen>("Prefabs/Story/StoryScreen", nullptr);
+}
+
+eng::Object* StoryScreen::DialogParent() {
+  if (eng::Object* player = eng::SceneManager::FindWithTag("StoryScreen"))
+    if (eng::Object* holder = player->Find("Dialogs")) return holder;
+  return DialogCanvas();
 }
 
 bool StoryScreen::IsExist() {
@@ -266,7 +276,7 @@ void StoryScreen::OnChosen(const eng::JsonValue& entry) {
     const int value = static_cast<int>(entry[K::FLAGS][0].ToInt());
     const StoryBranch route = story_rules::Level7Route(_playback.branch(), value);
     auto* dialog = DialogManager::Instance().CreateDialog(
-        Dialog::Name::EventReplayLevel7ChoiceDialog, DialogCanvas());
+        Dialog::Name::EventReplayLevel7ChoiceDialog, PlayerDialogs());
     if (!dialog) return;
     if (auto* texts = dialog->Texts(); texts && !texts->children().empty()) {
       if (auto* t = texts->children()[0]->GetComponent<eng::ui::Text>()) {
@@ -316,7 +326,7 @@ void StoryScreen::OnSkipButton() {
   const bool toChoice = _playback.HasChoiceAhead();
   auto* dialog = DialogManager::Instance().CreateDialog(
       toChoice ? Dialog::Name::EventSkipChoicesDialog : Dialog::Name::EventSkipDialog,
-      DialogCanvas());
+      PlayerDialogs());
   StoryHooks::PlaySEOneShot(SoundKeys::SE_UI_BUTTON);
   if (!dialog) return;
   dialog->AddAction(

@@ -44,6 +44,8 @@ class StoryScreen : public eng::Component {
 
   static StoryScreen* CreateStoryScreen();
   static bool IsExist();
+  // Where the player's dialogs open: above its choices, else on the dialog canvas.
+  static eng::Object* DialogParent();
   static StoryBranch NowPlaying() { return StoryPlayback::NowPlaying(); }
 
   void Init(StoryBranch branchId, bool isReplay, bool isPlayDouble, Action onStoryBeforeFadeFinish,
