@@ -34,7 +34,10 @@
 
 class DebugGame {
  public:
-  explicit DebugGame(bool debug) : debug_(debug), game(Options(debug)) { Boot(); }
+  explicit DebugGame(bool debug, bool pixels = false)
+      : debug_(debug), game(Options(debug, pixels)) {
+    Boot();
+  }
   ~DebugGame() {
     if (server) server->Stop();
   }
@@ -87,9 +90,10 @@ class DebugGame {
   }
 
  private:
-  static vtest::GameOptions Options(bool debug) {
+  static vtest::GameOptions Options(bool debug, bool pixels) {
     vtest::GameOptions o;
     o.debug = debug;
+    o.pixels = pixels;
     return o;
   }
   void Boot() {
