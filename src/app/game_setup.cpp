@@ -13,6 +13,7 @@
 #include "backend/backend_hooks.h"
 #include "backend/client/zarn_manager.h"
 #include "backend/title_flow_components.h"
+#include "debug/debug_components.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
@@ -63,6 +64,7 @@ void RegisterComponents(eng::Engine& engine) {
   RegisterGamesComponents(registry);
   RegisterCollectionComponents(registry);
   RegisterShopComponents(registry);
+  RegisterDebugComponents(registry);
 }
 
 // The calls that lower layers make up to higher ones, and the settings they read.

@@ -47,6 +47,7 @@ void TestGame::Start() {
   o.bareStage = options_.bare;
   o.resources = options_.resources;
   o.seed = options_.seed;
+  o.debug = options_.debug;
   o.backend = options_.backend;
   o.content = options_.content;
   o.settings = options_.settings;

@@ -25,6 +25,7 @@ struct GameOptions {
   uint64_t seed = 1;
   bool pixels = false;  // an offscreen device, for screenshots
   int height = 1218;    // screen pixels, 563 wide
+  bool debug = false;   // --debug: a development build
   std::string backend, content, settings;
   std::function<void(eng::Engine&)> beforeSetup;
 };

@@ -1,0 +1,9 @@
+// The debug tools' components, for the template loader, and the behaviours of the debug clock
+// dialog (4) and the scenario-export download dialog (2), which the dialog builder finds by id.
+#pragma once
+
+namespace eng {
+class ComponentRegistry;
+}
+
+void RegisterDebugComponents(eng::ComponentRegistry& registry);
