@@ -30,12 +30,10 @@ build_resources() {
   python3 "$ROOT/tools/resbuild/build.py" --src "$ROOT/resources" --out "$ROOT/build/resources" -j "$JOBS"
 }
 
-# build_preset NAME: configure once, then build.
+# build_preset NAME: configure (so that a new library folder is seen), then build.
 build_preset() {
   local preset="$1"
   step "building ($preset)"
-  if [[ ! -f "$ROOT/build/$preset/build.ninja" ]]; then
-    cmake --preset "$preset" -S "$ROOT" >/dev/null
-  fi
+  (cd "$ROOT" && cmake --preset "$preset" >/dev/null)
   cmake --build "$ROOT/build/$preset" -j "$JOBS"
 }
