@@ -105,7 +105,7 @@ void CollectionProfile::Init(const eng::JsonValue& info) {
   eng::SortingGroup* group = _miniCharacter->object().GetComponent<eng::SortingGroup>();
   if (!group) group = _miniCharacter->object().AddComponent<eng::SortingGroup>();
   group->SetSortingLayer(eng::SortingLayer::Dialog);
-  group->SetSortingOrder(1);
+  group->SetSortingOrder(21);  // just over its own dialog (20)
 }
 
 void CollectionProfile::Apply() {

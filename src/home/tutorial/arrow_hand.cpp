@@ -18,7 +18,7 @@ ArrowHand* ArrowHand::Create(Place place) {
   if (!c) c = hand->object().AddComponent<eng::ui::Canvas>();
   c->SetOverrideSorting(true);
   c->SetSortingLayer(eng::SortingLayer::Dialog);
-  c->SetSortingOrder(2);
+  c->SetSortingOrder(25);  // over the dialogs (20), under the error dialogs (30)
   hand->_place = place;
   hand->Run();
   return hand;
