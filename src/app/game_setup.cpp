@@ -12,6 +12,7 @@
 #include "backend/backend_components.h"
 #include "backend/backend_hooks.h"
 #include "backend/client/zarn_manager.h"
+#include "backend/dialogs/zarn_error_dialog.h"
 #include "backend/title_flow_components.h"
 #include "debug/debug_components.h"
 #include "engine/core/engine.h"
@@ -25,6 +26,7 @@
 #include "framework/dialog/dialog_name.h"
 #include "framework/framework_components.h"
 #include "framework/framework_hooks.h"
+#include "framework/messaging/message_center.h"
 #include "framework/screens/shell_components.h"
 #include "home/home_components.h"
 #include "services/services_hooks.h"
@@ -71,7 +73,15 @@ void RegisterComponents(eng::Engine& engine) {
 void FillHooks(const eng::JsonValue& settings, const std::string& backend,
                const std::string& content) {
   Crypt::Configure(Setting(settings, "keys", "save_key"), Setting(settings, "keys", "save_iv"));
-  StorageHooks::Get().productionBackendBase = [backend] { return backend; };
+  auto& storage = StorageHooks::Get();
+  storage.productionBackendBase = [backend] { return backend; };
+  storage.isInheritanceReceiving = [] { return ZarnManager::Instance()._isInheritanceReceiving; };
+  storage.postNotification = [](const std::string& name) {
+    MessageCenter::Instance().PostNotification(nullptr, name);
+  };
+  storage.showRequestError = [](int code) {
+    ZarnErrorDialogCreator::CreateRequestErrorDialog(code);
+  };
 
   FrameworkHooks::Get().setting = [settings](const std::string& name) {
     return DottedSetting(settings, name);
