@@ -2,6 +2,7 @@
 
 #include "backend/backend_hooks.h"
 #include "engine/core/engine.h"
+#include "features/shop/shop.h"
 #include "framework/app_services/common_manager.h"
 #include "framework/framework_hooks.h"
 #include "framework/screens/screen_manager.h"
@@ -57,6 +58,9 @@ void FillStory() {
   s.addFeverMegaphone = [](int count) {
     CommonManager::AddItemCount(Zarn::Item::FeverMegaphone, count, true);
   };
+  s.showFeverMegaphoneGetDialog = [](int count) {
+    PlayerManager::ShowItemGetDialog(Zarn::Item::FeverMegaphone, count);
+  };
   s.openMailer = [] { CommonManager::OpenMailer(); };
   s.openStorePage = [] {
     eng::Engine::Current().platform().services->OpenUrl(CommonManager::GetStoreUrl());
@@ -79,6 +83,11 @@ void FillHome() {
     PrologueScreen::Create(false, std::move(onFinished));
   };
   h.isStoryShown = [] { return StoryScreen::IsExist(); };
+  h.showShopItems = [] {
+    auto& screens = ScreenManager::Instance();
+    screens.Change(ScreenState::Shop, ScreenTransition::Fade, {}, 0.1f, false);
+    if (auto* shop = screens.Get<Shop>(ScreenState::Shop)) shop->ShowTab(ShopActiveTab::Item);
+  };
 }
 }  // namespace
 
