@@ -26,58 +26,50 @@ Vec3 LerpV(Vec3 a, Vec3 b, float p) {
 Vec2 LerpV(Vec2 a, Vec2 b, float p) {
   return {Lerp(a.x, b.x, p), Lerp(a.y, b.y, p)};
 }
+
+// A whole vector property, read by `get` and written by `set` (members of Transform).
+template <class V>
+TweenSpec Whole(Transform& t, Seconds d, V to, V (Transform::*get)() const,
+                void (Transform::*set)(V)) {
+  return Make(
+      t, d, [get](Transform& tr) { return (tr.*get)(); },
+      [to, set](Transform& tr, V from, float p) { (tr.*set)(LerpV(from, to, p)); });
+}
+
+// One axis of a vector property; the other axes keep whatever they hold at each step.
+template <class V>
+TweenSpec OneAxis(Transform& t, Seconds d, float to, float V::*axis, V (Transform::*get)() const,
+                  void (Transform::*set)(V)) {
+  return Make(
+      t, d, [get, axis](Transform& tr) { return (tr.*get)().*axis; },
+      [to, axis, get, set](Transform& tr, float from, float p) {
+        V v = (tr.*get)();
+        v.*axis = Lerp(from, to, p);
+        (tr.*set)(v);
+      });
+}
 }  // namespace
 
 TweenSpec Transform::MoveLocal(Vec3 to, Seconds d) {
-  return Make(
-      *this, d, [](Transform& t) { return t.localPosition(); },
-      [to](Transform& t, Vec3 from, float p) { t.SetLocalPosition(LerpV(from, to, p)); });
+  return Whole(*this, d, to, &Transform::localPosition, &Transform::SetLocalPosition);
 }
 TweenSpec Transform::MoveLocalX(float to, Seconds d) {
-  return Make(
-      *this, d, [](Transform& t) { return t.localPosition().x; },
-      [to](Transform& t, float from, float p) {
-        Vec3 v = t.localPosition();
-        v.x = Lerp(from, to, p);
-        t.SetLocalPosition(v);
-      });
+  return OneAxis(*this, d, to, &Vec3::x, &Transform::localPosition, &Transform::SetLocalPosition);
 }
 TweenSpec Transform::MoveLocalY(float to, Seconds d) {
-  return Make(
-      *this, d, [](Transform& t) { return t.localPosition().y; },
-      [to](Transform& t, float from, float p) {
-        Vec3 v = t.localPosition();
-        v.y = Lerp(from, to, p);
-        t.SetLocalPosition(v);
-      });
+  return OneAxis(*this, d, to, &Vec3::y, &Transform::localPosition, &Transform::SetLocalPosition);
 }
 TweenSpec Transform::Move(Vec3 to, Seconds d) {
-  return Make(
-      *this, d, [](Transform& t) { return t.position(); },
-      [to](Transform& t, Vec3 from, float p) { t.SetPosition(LerpV(from, to, p)); });
+  return Whole(*this, d, to, &Transform::position, &Transform::SetPosition);
 }
 TweenSpec Transform::MoveX(float to, Seconds d) {
-  return Make(
-      *this, d, [](Transform& t) { return t.position().x; },
-      [to](Transform& t, float from, float p) {
-        Vec3 v = t.position();
-        v.x = Lerp(from, to, p);
-        t.SetPosition(v);
-      });
+  return OneAxis(*this, d, to, &Vec3::x, &Transform::position, &Transform::SetPosition);
 }
 TweenSpec Transform::MoveY(float to, Seconds d) {
-  return Make(
-      *this, d, [](Transform& t) { return t.position().y; },
-      [to](Transform& t, float from, float p) {
-        Vec3 v = t.position();
-        v.y = Lerp(from, to, p);
-        t.SetPosition(v);
-      });
+  return OneAxis(*this, d, to, &Vec3::y, &Transform::position, &Transform::SetPosition);
 }
 TweenSpec Transform::ScaleTo(Vec3 to, Seconds d) {
-  return Make(
-      *this, d, [](Transform& t) { return t.localScale(); },
-      [to](Transform& t, Vec3 from, float p) { t.SetLocalScale(LerpV(from, to, p)); });
+  return Whole(*this, d, to, &Transform::localScale, &Transform::SetLocalScale);
 }
 TweenSpec Transform::ScaleTo(float to, Seconds d) {
   return Make(
@@ -87,22 +79,10 @@ TweenSpec Transform::ScaleTo(float to, Seconds d) {
       });
 }
 TweenSpec Transform::ScaleX(float to, Seconds d) {
-  return Make(
-      *this, d, [](Transform& t) { return t.localScale().x; },
-      [to](Transform& t, float from, float p) {
-        Vec3 s = t.localScale();
-        s.x = Lerp(from, to, p);
-        t.SetLocalScale(s);
-      });
+  return OneAxis(*this, d, to, &Vec3::x, &Transform::localScale, &Transform::SetLocalScale);
 }
 TweenSpec Transform::ScaleY(float to, Seconds d) {
-  return Make(
-      *this, d, [](Transform& t) { return t.localScale().y; },
-      [to](Transform& t, float from, float p) {
-        Vec3 s = t.localScale();
-        s.y = Lerp(from, to, p);
-        t.SetLocalScale(s);
-      });
+  return OneAxis(*this, d, to, &Vec3::y, &Transform::localScale, &Transform::SetLocalScale);
 }
 TweenSpec Transform::RotateTo(float degrees, Seconds d, bool beyond360) {
   return Make(
@@ -117,32 +97,18 @@ TweenSpec Transform::RotateTo(float degrees, Seconds d, bool beyond360) {
       [degrees](Transform& t, float from, float p) { t.SetLocalRotation(Lerp(from, degrees, p)); });
 }
 TweenSpec Transform::AnchorPos(Vec2 to, Seconds d) {
-  return Make(
-      *this, d, [](Transform& t) { return t.anchoredPosition(); },
-      [to](Transform& t, Vec2 from, float p) { t.SetAnchoredPosition(LerpV(from, to, p)); });
+  return Whole(*this, d, to, &Transform::anchoredPosition, &Transform::SetAnchoredPosition);
 }
 TweenSpec Transform::AnchorPosX(float to, Seconds d) {
-  return Make(
-      *this, d, [](Transform& t) { return t.anchoredPosition().x; },
-      [to](Transform& t, float from, float p) {
-        Vec2 v = t.anchoredPosition();
-        v.x = Lerp(from, to, p);
-        t.SetAnchoredPosition(v);
-      });
+  return OneAxis(*this, d, to, &Vec2::x, &Transform::anchoredPosition,
+                 &Transform::SetAnchoredPosition);
 }
 TweenSpec Transform::AnchorPosY(float to, Seconds d) {
-  return Make(
-      *this, d, [](Transform& t) { return t.anchoredPosition().y; },
-      [to](Transform& t, float from, float p) {
-        Vec2 v = t.anchoredPosition();
-        v.y = Lerp(from, to, p);
-        t.SetAnchoredPosition(v);
-      });
+  return OneAxis(*this, d, to, &Vec2::y, &Transform::anchoredPosition,
+                 &Transform::SetAnchoredPosition);
 }
 TweenSpec Transform::SizeTo(Vec2 to, Seconds d) {
-  return Make(
-      *this, d, [](Transform& t) { return t.sizeDelta(); },
-      [to](Transform& t, Vec2 from, float p) { t.SetSizeDelta(LerpV(from, to, p)); });
+  return Whole(*this, d, to, &Transform::sizeDelta, &Transform::SetSizeDelta);
 }
 
 }  // namespace eng
