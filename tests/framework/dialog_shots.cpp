@@ -1,6 +1,6 @@
 // Draws every defined dialog offscreen, on a pale stand-in for a screen, and writes one PNG per
 // dialog into the folder given as the first argument, for looking at them. Also draws the pager.
-//   SDL_VIDEODRIVER=offscreen build/asan/bin/dialog_shots /tmp/shots
+//   SDL_VIDEODRIVER=offscreen build/asan/bin/dialog_shots /tmp/shots [NAME or Options]
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     eng::Destroy(&d->object());
     engine.Frame(1.0 / 60);
   }
-  if (argc <= 2) {
+  if (argc <= 2 || std::string(argv[2]) == "Options") {
     CommonManager::ShowNameChangeDialog({}, false);
     shoot("NameChangeInput");
     eng::Destroy(canvas->child(0));
