@@ -11,7 +11,6 @@
 #include "framework/screens/screen_manager.h"
 #include "framework/ui/base_ui.h"
 #include "framework/ui/resolution_manager.h"
-#include "framework/ui/tap_effect.h"
 #include "framework/ui/ui_manager.h"
 #include "storage/audio/audio_manager.h"
 #include "storage/storage_hooks.h"
@@ -29,7 +28,6 @@ void RegisterShellComponents(eng::ComponentRegistry& registry) {
   registry.Add<OptionDialog>();
   registry.Add<NameInputField>();
   registry.Add<ShareToast>();
-  registry.Add<TapEffect>();
 }
 
 void InstallShell() {
