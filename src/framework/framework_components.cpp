@@ -9,6 +9,7 @@
 #include "framework/routines/scroll_content.h"
 #include "framework/routines/scroller.h"
 #include "framework/ui/base_button.h"
+#include "framework/ui/tap_effect.h"
 
 void RegisterFrameworkComponents(eng::ComponentRegistry& registry) {
   registry.Add<MessageCenter>();
@@ -21,4 +22,5 @@ void RegisterFrameworkComponents(eng::ComponentRegistry& registry) {
   registry.Add<DialogBigInnerScrollView>();
   registry.Add<Scroller>();
   registry.Add<ScrollContent>();
+  registry.Add<TapEffect>();
 }

@@ -1,6 +1,7 @@
 // Opens every dialog that the definition files hold, as the debug list does, and checks what a
-// player would see: no complaint, every text whole and inside its panel, clear of the buttons,
-// clear of the pictures, every label inside its button, and the dialog gone after closing.
+// player would see: no complaint, every text whole and inside its panel below the title band,
+// clear of the buttons and the pictures, every label inside its button, and the dialog gone after
+// closing. Every key of the definition files names a dialog id, else no code could open it.
 #include <string>
 
 #include "dialog_fixture.h"
@@ -21,7 +22,9 @@ Box WorldBox(eng::Object& o) {
   return {c[0].x, c[0].y, c[2].x, c[2].y};
 }
 
-// The box the laid-out glyphs take, in world units; empty text gives none.
+// The box the laid-out text takes, in world units; empty text gives none. Without a drawing
+// device glyphs are measured but not drawn, so their boxes have no height: each line is taken
+// as the em box on its baseline, which is what a CJK glyph fills.
 bool GlyphBox(eng::ui::Text& text, Box* out, bool* truncated) {
   Box rect = WorldBox(text.object());
   const eng::TextLayout& layout = text.LayoutIn({rect.x1 - rect.x0, rect.y1 - rect.y0});
@@ -33,6 +36,12 @@ bool GlyphBox(eng::ui::Text& text, Box* out, bool* truncated) {
     b.y0 = std::min(b.y0, rect.y0 + g.rect.y);
     b.x1 = std::max(b.x1, rect.x0 + g.rect.xMax());
     b.y1 = std::max(b.y1, rect.y0 + g.rect.yMax());
+  }
+  constexpr float kBelow = 0.12f, kAbove = 0.88f;  // of the font size, around the baseline
+  for (const auto& line : layout.lines) {
+    if (line.end <= line.first) continue;
+    b.y0 = std::min(b.y0, rect.y0 + line.baseline - kBelow * layout.fontSize);
+    b.y1 = std::max(b.y1, rect.y0 + line.baseline + kAbove * layout.fontSize);
   }
   *out = b;
   return true;
@@ -54,6 +63,9 @@ TEST_F(DialogCatalogueTest, EveryDefinedDialogOpensWholeAndCloses) {
 
     eng::Object& panel = *dialog->ImgDialogBase();
     Box panelBox = WorldBox(panel);
+    eng::Object* header = panel.Find("Header");
+    ASSERT_NE(header, nullptr) << "every generic template has a title band";
+    const Box band = WorldBox(*header);
     std::vector<Box> buttons, pictures;
     for (eng::Object* b : dialog->Buttons()->children())
       if (b->activeInHierarchy()) buttons.push_back(WorldBox(*b));
@@ -67,6 +79,7 @@ TEST_F(DialogCatalogueTest, EveryDefinedDialogOpensWholeAndCloses) {
       if (!GlyphBox(*text, &glyphs, &truncated)) continue;
       EXPECT_FALSE(truncated) << text->text();
       EXPECT_TRUE(panelBox.Contains(glyphs)) << text->text();
+      EXPECT_FALSE(band.Overlaps(glyphs)) << "on the title band: " << text->text();
       for (const Box& b : buttons) EXPECT_FALSE(b.Overlaps(glyphs)) << text->text();
       for (const Box& p : pictures)
         EXPECT_FALSE(p.Overlaps(glyphs)) << "a picture on " << text->text();
@@ -89,4 +102,6 @@ TEST_F(DialogCatalogueTest, EveryDefinedDialogOpensWholeAndCloses) {
     EXPECT_EQ(canvas->childCount(), 0) << object;
   }
   EXPECT_GT(opened, 0);
+  for (const std::string& key : DialogManager::Instance().DialogInfos().Keys())
+    EXPECT_TRUE(eng::EnumFromName<Dialog::Name>(key)) << "no dialog id is called " << key;
 }

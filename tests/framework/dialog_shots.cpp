@@ -1,6 +1,6 @@
 // Draws every defined dialog offscreen, on a pale stand-in for a screen, and writes one PNG per
 // dialog into the folder given as the first argument, for looking at them. Also draws the pager.
-//   SDL_VIDEODRIVER=offscreen build/asan/bin/dialog_shots /tmp/shots
+//   SDL_VIDEODRIVER=offscreen build/asan/bin/dialog_shots /tmp/shots [NAME or Options]
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,10 +12,13 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "framework/app_services/common_manager.h"
+#include "framework/app_services/option_dialog.h"
 #include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_big_inner_scroll_view.h"
 #include "framework/dialog/dialog_pager.h"
 #include "framework/framework_components.h"
+#include "framework/screens/shell_components.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -34,8 +37,13 @@ int main(int argc, char** argv) {
   p.graphics = &window->graphics();
   p.images = &decoder;
   p.folders.resources = VELMORA_RESOURCES_DIR;
+  // The settings that the options dialog reads live in a throwaway save folder.
+  const auto saves = std::filesystem::temp_directory_path() / "velmora-dialog-shots";
+  std::filesystem::create_directories(saves);
+  p.folders.files = p.folders.cache = p.folders.persistent = saves;
   eng::Engine engine(p);
   RegisterFrameworkComponents(engine.registry());
+  RegisterShellComponents(engine.registry());
   eng::Object* screen = eng::CreateObject("ScreenCanvas");
   screen->AddComponent<eng::ui::Canvas>();
   eng::Object* bg = eng::CreateObject("Bg", screen);
@@ -83,5 +91,15 @@ int main(int argc, char** argv) {
     eng::Destroy(&d->object());
     engine.Frame(1.0 / 60);
   }
+  if (argc <= 2 || std::string(argv[2]) == "Options") {
+    CommonManager::ShowNameChangeDialog({}, false);
+    shoot("NameChangeInput");
+    eng::Destroy(canvas->child(0));
+    OptionDialog* options = OptionDialog::Show();
+    shoot("Options1");
+    options->SetDialogPage(2);
+    shoot("Options2");
+  }
+  std::filesystem::remove_all(saves);
   return 0;
 }
