@@ -176,3 +176,25 @@ TEST_F(TitleSceneTest, AFailedSendOffersARetryWithTheSendButtonBack) {
   EXPECT_TRUE(dialog("_sends")->activeInHierarchy());
   EXPECT_TRUE(dialog("_btnSend")->activeInHierarchy()) << "the send page can send again";
 }
+
+TEST_F(TitleSceneTest, TheMenuOffersItsThreeButtonsEachInItsOwnPlace) {
+  Open();
+  Until([&] { return Shown("Canvas/Title/_btnMainScene"); });
+  Wait(1);
+  Tap(Find("Canvas/Title/_uiTops/_btnMenu"));
+  Wait(0.5);
+  eng::Object* buttons = nullptr;
+  for (eng::Object* child : dialogCanvas->children())
+    if (auto* d = child->GetComponent<CustomDialogManager>())
+      if (d->DialogName() == Dialog::Name::TitleMenu) buttons = d->Buttons();
+  ASSERT_TRUE(buttons);
+  std::vector<float> ys;
+  for (eng::Object* b : buttons->children()) ys.push_back(b->transform().localPosition().y);
+  ASSERT_EQ(ys.size(), 3u);
+  EXPECT_GT(ys[0], ys[1] + 120) << "buttons 120 high must not overlap";
+  EXPECT_GT(ys[1], ys[2] + 120);
+  // The second shows the terms to read.
+  Tap(buttons->children()[1]);
+  Wait(0.5);
+  EXPECT_EQ(Dialogs().back(), Dialog::Name::FirstAppLaunchTermsOfService);
+}
