@@ -4,6 +4,7 @@
 #include "backend/gifts/box/present_box.h"
 #include "backend/housead/house_ad.h"
 #include "backend/notice/notice_web_view.h"
+#include "backend/notice/zarn_notice_dialog.h"
 #include "backend/scenes/download/zarn_download_scene.h"
 #include "backend/scenes/title/zarn_title_scene.h"
 #include "backend/transfer/inheritance_dialog.h"
@@ -22,6 +23,7 @@ void RegisterTitleFlowComponents(eng::ComponentRegistry& registry) {
   registry.Add<HouseAd>();
   registry.Add<HouseAdWallBlock>();
   registry.Add<NoticeWebView>();
+  registry.Add<ZarnNoticeDialog>();
   // Dialog 7 shows what was received; its behaviour is found by id while it is built.
   FrameworkHooks::Get().dialogBehaviours[static_cast<int>(Dialog::Name::GiftReceived)] = {
       [](CustomDialogManager& dialog) { AttachGiftReceived(dialog); }, false};

@@ -79,6 +79,7 @@ class BackendTest : public ::testing::Test {
              ZarnManager::ZarnUserIDIssue issue = ZarnManager::ZarnUserIDIssue::Yes) {
     eng::Platform p;
     p.http = &http;
+    p.services = services;
     if (!audio) audio = desk::OpenAudio(nullptr, true);
     p.audio = audio.get();
     p.preferences = &prefs;
@@ -151,6 +152,8 @@ class BackendTest : public ::testing::Test {
   desk::SdlImageDecoder images;
   eng::Clock* clock = nullptr;
   eng::GraphicsDevice* graphics = nullptr;
+  // The phone's services; none unless a test sets them before Start.
+  eng::DeviceServices* services = nullptr;
   std::filesystem::path root;
   std::unique_ptr<eng::Engine> engine;
   ZarnManager* client = nullptr;

@@ -4,6 +4,9 @@
 #include "backend/scripted_http.h"
 #include "storage/prefs/player_prefs_utility.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 constexpr const char* kKey = "abcd1234efgh5678";
@@ -34,6 +37,38 @@ class BadAnswerTest : public BackendTest {
     BackendTest::SetUp();
     Start(http, "http://127.0.0.1:1");
     client->SaveUserKey(kKey);
+  }
+  // What a failed or unwelcome answer must not touch: every file under the save folder and every
+  // preference but the stored failed request type, which the title reads at its next start.
+  struct Saves {
+    std::map<std::string, std::string> files, prefs;
+    bool operator==(const Saves&) const = default;
+  };
+  // The names of what differs, for the failure message.
+  static std::string Changed(const Saves& a, const Saves& b) {
+    std::string out;
+    auto diff = [&out](const std::map<std::string, std::string>& x,
+                       const std::map<std::string, std::string>& y) {
+      for (const auto& [k, v] : x)
+        if (!y.count(k) || y.at(k) != v) out += k + " ";
+      for (const auto& [k, v] : y)
+        if (!x.count(k)) out += k + " ";
+    };
+    diff(a.files, b.files);
+    diff(a.prefs, b.prefs);
+    return out;
+  }
+  Saves Snapshot() const {
+    Saves s;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root / "files"))
+      if (e.is_regular_file()) {
+        std::ifstream in(e.path(), std::ios::binary);
+        s.files[e.path().lexically_relative(root).string()] =
+            std::string(std::istreambuf_iterator<char>(in), {});
+      }
+    s.prefs = prefs.values;
+    s.prefs.erase(ZarnManager::FAILED_REQUEST_TYPE_KEY);
+    return s;
   }
   // Loads points once; true when the callback ran.
   bool Load() {
@@ -69,11 +104,16 @@ TEST_F(BadAnswerTest, FailuresShowTheirCodeAndChangeNothing) {
       {"ad settings not JSON", ScriptedHttp::Json(PointAnswer(kGame, R"(,"ad_manages":"{")")),
        kBack + "0"},
       {"refused by the backend", ScriptedHttp::Json(R"({"status":402})"), kBack + "402"},
+      // The point load takes maintenance as a failure of its own code; only adds and uses
+      // answer it with the maintenance dialog.
+      {"status 301", ScriptedHttp::Json(R"({"status":301,"maintenance_common_remarks":"点検"})"),
+       kBack + "301"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (eng::Object* d : errorCanvas->children()) eng::Destroy(d);
     Frames(1);
+    const Saves savesBefore = Snapshot();
     auto prefsBefore = prefs.values;
     std::string clockBefore = DateTimeServer::GetNowTimeStr();
     std::string playerBefore =
@@ -103,6 +143,7 @@ TEST_F(BadAnswerTest, FailuresShowTheirCodeAndChangeNothing) {
     EXPECT_FALSE(client->HasGame());
     EXPECT_EQ(client->GetFreePoint(0), -1);
     EXPECT_FALSE(std::filesystem::exists(playerBefore));
+    EXPECT_EQ(Changed(Snapshot(), savesBefore), "");
   }
 }
 
@@ -136,6 +177,10 @@ TEST_F(BadAnswerTest, GameStatesOtherThanActiveOpenOneDialogEach) {
     Frames(1);
     std::string game = kGame;
     game.replace(game.find("200"), 3, std::to_string(r.state));
+    // A good answer first: taking the clock records the device's zone and day once.
+    http.answer = [](const eng::HttpRequest&) { return ScriptedHttp::Json(PointAnswer(kGame)); };
+    ASSERT_TRUE(Load());
+    const Saves before = Snapshot();
     http.answer = [&game](const eng::HttpRequest&) {
       return ScriptedHttp::Json(PointAnswer(game));
     };
@@ -146,12 +191,15 @@ TEST_F(BadAnswerTest, GameStatesOtherThanActiveOpenOneDialogEach) {
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].first, r.title);
     EXPECT_EQ(dialogs[0].second, r.message);
+    EXPECT_EQ(Changed(Snapshot(), before), "");
+    EXPECT_EQ(client->GetUserKey(), kKey);
   }
 }
 
 TEST_F(BadAnswerTest, MaintenanceAnswerToAnAddShowsTheMaintenanceDialog) {
   http.answer = [](const eng::HttpRequest&) { return ScriptedHttp::Json(PointAnswer(kGame)); };
   ASSERT_TRUE(Load());
+  const Saves before = Snapshot();
   http.answer = [](const eng::HttpRequest&) {
     return ScriptedHttp::Json(R"({"status":301,"maintenance_common_remarks":"ただいま点検中"})");
   };
@@ -164,6 +212,9 @@ TEST_F(BadAnswerTest, MaintenanceAnswerToAnAddShowsTheMaintenanceDialog) {
   EXPECT_FALSE(client->CanPointRequest());
   // The logged add is settled, so it is not sent again.
   EXPECT_TRUE(PlayerPrefsUtility::LoadList(ZarnManager::REQUEST_LIST_KEY).empty());
+  Saves after = Snapshot();
+  after.prefs.erase(ZarnManager::REQUEST_LIST_KEY);
+  EXPECT_EQ(Changed(after, before), "");
 }
 
 TEST_F(BadAnswerTest, ForcedUpdateOpensTheStoreDialogOnceItsStartHasCome) {
@@ -176,8 +227,10 @@ TEST_F(BadAnswerTest, ForcedUpdateOpensTheStoreDialogOnceItsStartHasCome) {
   EXPECT_FALSE(client->IsMustForceUpdate());
   EXPECT_TRUE(Dialogs().empty());
   for (int i = 0; i < 6; ++i) DateTimeServer::IncrementServerTime();
+  const Saves before = Snapshot();
   EXPECT_TRUE(client->IsMustForceUpdate());
   EXPECT_EQ(Dialogs(), std::vector{Dialog::Name::ForceUpdate});
+  EXPECT_EQ(Changed(Snapshot(), before), "");
   // A later answer that turns it off is followed.
   http.answer = [](const eng::HttpRequest&) {
     return ScriptedHttp::Json(

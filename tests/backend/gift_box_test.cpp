@@ -7,6 +7,7 @@
 #include "desktop/window.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "tests/backend/title_devices_fixture.h"
 
@@ -67,6 +68,20 @@ TEST_F(GiftBoxTest, OneGiftFromItsRowThenTheRestAllAtOnce) {
   EXPECT_EQ(client->GetItemCount(Zarn::Item::Dia), diamonds + 10);
   EXPECT_EQ(Dialogs(), std::vector<Dialog::Name>{Dialog::Name::GiftReceived});
   EXPECT_EQ(Rows().size(), 3u);
+  // It shows the diamond on a frame, and its OK closes it.
+  CustomDialogManager* received = nullptr;
+  for (eng::Object* child : dialogCanvas->children())
+    if (auto* d = child->GetComponent<CustomDialogManager>())
+      if (d->DialogName() == Dialog::Name::GiftReceived) received = d;
+  ASSERT_TRUE(received);
+  std::vector<std::string> pictures;
+  for (eng::Object* o : received->Images()->children())
+    if (auto* image = o->GetComponent<eng::ui::Image>(); image && image->sprite())
+      pictures.push_back(image->sprite()->name);
+  EXPECT_EQ(pictures, (std::vector<std::string>{"panel_inner", "item_dia"}));
+  received->Buttons()->Find("CenterInDialog")->GetComponent<eng::ui::Button>()->Press();
+  Wait(1);
+  EXPECT_TRUE(Dialogs().empty());
 
   box->object().FindDeep("_btnAllReceive")->GetComponent<eng::ui::Button>()->Press();
   Wait(4);
@@ -76,7 +91,7 @@ TEST_F(GiftBoxTest, OneGiftFromItsRowThenTheRestAllAtOnce) {
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(box->object().FindDeep("_txtEmpty")->activeInHierarchy());
   const auto open = Dialogs();
-  EXPECT_EQ(std::count(open.begin(), open.end(), Dialog::Name::GiftReceived), 1)
+  EXPECT_EQ(std::count(open.begin(), open.end(), Dialog::Name::GiftReceived), 0)
       << "receive-all opens no single-gift dialog";
   EXPECT_EQ(std::count(open.begin(), open.end(), Dialog::Name::ZarnGiftAllReceived), 1);
   EXPECT_EQ(eng::SceneManager::FindWithTag("UICanvas")->FindDeep("ConnectingDialog(Clone)"),

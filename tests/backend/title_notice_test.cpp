@@ -3,8 +3,10 @@
 #include "backend/notice/notice_page.h"
 #include "backend/notice/notice_web_view.h"
 #include "backend/notice/zarn_notice.h"
+#include "backend/notice/zarn_notice_dialog.h"
 #include "backend/title_flow_components.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "tests/backend/title_devices_fixture.h"
 
@@ -60,4 +62,27 @@ TEST_F(NoticeTest, ThePageComesFromTheServerAndOpeningItClearsTheBadge) {
   ZarnNotice::HideNoticeWebView();
   Frames(1);
   ZarnNotice::HideNoticeWebView();  // nothing open: nothing happens
+}
+
+TEST_F(NoticeTest, TheNoticeDialogShowsThePageInItsAreaAndItsCloseTakesBothAway) {
+  Device("phone");
+  RegisterTitleFlowComponents(engine->registry());
+  Register();
+  ZarnNotice::CheckUnreadNotice();
+  ASSERT_TRUE(client->IsUnreadProperty().Value());
+  ZarnNoticeDialog* dialog = ZarnNoticeDialogCreator::CreateDialog(nullptr);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->object().parent(), dialogCanvas);
+  Frames(1);
+  EXPECT_FALSE(client->IsUnreadProperty().Value()) << "opening marks the notices read";
+  eng::Object* area = dialog->object().FindDeep("Webview");
+  ASSERT_TRUE(area);
+  ASSERT_EQ(area->children().size(), 1u);
+  auto* view = area->children()[0]->GetComponent<NoticeWebView>();
+  ASSERT_TRUE(view);
+  Until([&] { return view->IsLoaded(); });
+  EXPECT_FALSE(view->object().FindDeep("_content")->children().empty());
+  dialog->object().FindDeep("_btnClose")->GetComponent<eng::ui::Button>()->Press();
+  Frames(1);
+  EXPECT_TRUE(dialogCanvas->children().empty());
 }

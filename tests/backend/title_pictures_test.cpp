@@ -8,6 +8,7 @@
 #include "backend/housead/house_ad.h"
 #include "backend/housead/house_ad_store.h"
 #include "backend/notice/notice_web_view.h"
+#include "backend/notice/zarn_notice_dialog.h"
 #include "backend/title_flow_components.h"
 #include "backend/transfer/inheritance_dialog.h"
 #include "desktop/window.h"
@@ -115,15 +116,18 @@ TEST_F(TitlePictures, NoticeHouseAdsAndGiftBox) {
   client->AddClientUser(ZarnDelegate(client, [&] { registered = true; }), true);
   Until([&] { return registered; });
 
-  eng::Object* area = eng::CreateObject("Area", dialogCanvas);
-  area->transform().SetSizeDelta({1040, 1800});
-  NoticeWebView* view = ZarnNotice::ShowNoticeWebView(area);
+  ZarnNoticeDialog* notice = ZarnNoticeDialogCreator::CreateDialog(nullptr);
+  ASSERT_TRUE(notice);
+  Frames(1);
+  eng::Object* area = notice->object().FindDeep("Webview");
+  ASSERT_TRUE(area && !area->children().empty());
+  NoticeWebView* view = area->children()[0]->GetComponent<NoticeWebView>();
   ASSERT_TRUE(view);
   Until([&] { return view->IsLoaded(); });
   Wait(0.2);
   Shot("notice_page");
   ZarnNotice::HideNoticeWebView();
-  eng::Destroy(area);
+  eng::Destroy(&notice->object());
 
   HouseAdStore::LoadHouseAdGroupData({});
   Wait(1.5);

@@ -1,6 +1,8 @@
 // The title as a player meets it, against the local server: the caution card, a new user, the
 // terms on the first start and the way into the loading scene; a failed first request shows the
 // connection error whose button starts the title again.
+#include <algorithm>
+
 #include "backend/title_flow_components.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/ui/button.h"
@@ -8,9 +10,33 @@
 #include "framework/screens/shell_components.h"
 #include "tests/backend/title_devices_fixture.h"
 
+// What the title asks of the phone's services.
+class RecordingServices : public eng::DeviceServices {
+ public:
+  void OpenUrl(const std::string&) override {}
+  void OpenMail(const std::string&, const std::string&, const std::string&) override {}
+  void Share(const std::string&, const std::filesystem::path&) override {}
+  void SetClipboard(const std::string&) override {}
+  std::string Clipboard() const override { return ""; }
+  void Vibrate() override {}
+  void ScheduleNotification(const eng::LocalNotification&) override {}
+  void CancelAllNotifications() override { calls.push_back("cancel notifications"); }
+  void RegisterNotificationChannel(const std::string& id, const std::string&) override {
+    calls.push_back("channel " + id);
+  }
+  void Track(const std::string& service, const std::string& event, const std::string&) override {
+    calls.push_back(service + " " + event);
+  }
+  void OnPushMessage(std::function<void(const std::string&)>) override {
+    calls.push_back("push handler");
+  }
+  std::vector<std::string> calls;
+};
+
 class TitleSceneTest : public DevicesTest {
  protected:
   void Open() {
+    services = &recorded;
     Device("phone");
     RegisterTitleFlowComponents(engine->registry());
     RegisterShellComponents(engine->registry());
@@ -51,6 +77,7 @@ class TitleSceneTest : public DevicesTest {
     if (canvas) walk(canvas);
     return found;
   }
+  RecordingServices recorded;
   void Wait(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
       http->Wait(1);
@@ -61,6 +88,18 @@ class TitleSceneTest : public DevicesTest {
 
 TEST_F(TitleSceneTest, AFirstStartRegistersAsksForTheTermsAndGoesToLoading) {
   Open();
+  // The title readies the notification channels, clears what an earlier run left scheduled and
+  // starts the app analytics with its push handler.
+  const std::vector<std::string> ready = {"channel Regular", "channel ExpTank",
+                                          "cancel notifications",
+                                          "app_analytics collection_enabled", "push handler"};
+  std::vector<std::string> seen;
+  for (const std::string& c : recorded.calls)
+    if (std::find(ready.begin(), ready.end(), c) != ready.end()) seen.push_back(c);
+  EXPECT_EQ(seen, ready);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind("二つ目の動画広告を初期化", 0) == 0;
+  })) << "the second video network is started when the title wakes";
   EXPECT_FALSE(Shown("Canvas/Title/_btnMainScene"));
   Wait(2);
   EXPECT_FALSE(Find("Canvas/_canvasGroupWarning/_btnWarningSkip")
@@ -136,4 +175,26 @@ TEST_F(TitleSceneTest, AFailedSendOffersARetryWithTheSendButtonBack) {
   Tap(dialog("_btnSendFailedRetry"));
   EXPECT_TRUE(dialog("_sends")->activeInHierarchy());
   EXPECT_TRUE(dialog("_btnSend")->activeInHierarchy()) << "the send page can send again";
+}
+
+TEST_F(TitleSceneTest, TheMenuOffersItsThreeButtonsEachInItsOwnPlace) {
+  Open();
+  Until([&] { return Shown("Canvas/Title/_btnMainScene"); });
+  Wait(1);
+  Tap(Find("Canvas/Title/_uiTops/_btnMenu"));
+  Wait(0.5);
+  eng::Object* buttons = nullptr;
+  for (eng::Object* child : dialogCanvas->children())
+    if (auto* d = child->GetComponent<CustomDialogManager>())
+      if (d->DialogName() == Dialog::Name::TitleMenu) buttons = d->Buttons();
+  ASSERT_TRUE(buttons);
+  std::vector<float> ys;
+  for (eng::Object* b : buttons->children()) ys.push_back(b->transform().localPosition().y);
+  ASSERT_EQ(ys.size(), 3u);
+  EXPECT_GT(ys[0], ys[1] + 120) << "buttons 120 high must not overlap";
+  EXPECT_GT(ys[1], ys[2] + 120);
+  // The second shows the terms to read.
+  Tap(buttons->children()[1]);
+  Wait(0.5);
+  EXPECT_EQ(Dialogs().back(), Dialog::Name::FirstAppLaunchTermsOfService);
 }

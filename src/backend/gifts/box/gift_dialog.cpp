@@ -113,6 +113,18 @@ void GiftDialog::HideAnimation() {
   DialogManager::RunEndAnimation(&object(), {});
 }
 
+void GiftDialog::ShowAsScreenPart() {
+  if (auto* dim = GetComponent<eng::ui::Image>()) dim->SetColor({1, 1, 1, 0});
+  _btnClose->object().SetActive(false);
+  // The panel fills the screen's area, below the screen's own close button, at every height.
+  if (eng::Object* panel = object().Find("Panel")) {
+    auto& t = panel->transform();
+    t.SetAnchors({0, 0}, {1, 1});
+    t.SetSizeDelta({-86, -230});
+    t.SetAnchoredPosition({0, -85});
+  }
+}
+
 void GiftDialog::GiftReceivedDialogUpdate(const Notification&) {
   ResetList();
   CreateList();
@@ -137,8 +149,11 @@ void GiftDialog::GiftReceived(const Notification&) {
     params.Set("pointID", static_cast<int>(last["point_id"].ToInt()));
     params.Set("count", static_cast<int>(last["count"].ToInt()));
     DialogManager::Instance().HashParams()["GiftReceived"] = params;
-    if (auto* dialog = DialogManager::Instance().CreateDialog(Dialog::Name::GiftReceived))
+    if (auto* dialog = DialogManager::Instance().CreateDialog(Dialog::Name::GiftReceived)) {
       if (auto* title = dialog->TxtTitle()) title->SetText("プレゼント受け取り");
+      // Its OK button only closes it.
+      dialog->AddAction([dialog] { dialog->endAnimation({}, false); }, {}, {}, {});
+    }
   }
   z.ClearReceivedGifts();
 }
@@ -273,10 +288,22 @@ void AttachGiftReceived(CustomDialogManager& dialog) {
       }
       first->SetText(line);
     }
-  if (eng::Object* images = dialog.Images(); images && !images->children().empty())
-    if (auto* image = images->children()[0]->GetComponent<eng::ui::Image>())
-      if (auto sprite = ItemSprite(file)) {
-        image->SetSprite(sprite);
-        image->SetNativeSize();
-      }
+  if (file.empty() || !dialog.Images()) return;
+  // A frame, then the item on it, both copies of the dialog's own picture piece.
+  eng::JsonValue frame = eng::JsonValue::Object();
+  frame.Set("SpriteAtlas", "SpriteAtlas/Common");
+  frame.Set("FileName", "panel_inner");
+  frame.Set("Width", 240);
+  frame.Set("Height", 240);
+  frame.Set("PosY", 38);
+  frame.Set("Scale", 1);
+  eng::JsonValue item = eng::JsonValue::Object();
+  item.Set("SpriteAtlas", "SpriteAtlas/Item");
+  item.Set("FileName", file);
+  item.Set("PosY", 38);
+  item.Set("Scale", 1);
+  eng::JsonValue pictures = eng::JsonValue::Array();
+  pictures.Push(frame);
+  pictures.Push(item);
+  dialog.SetImages(pictures, dialog.Images(), false);
 }

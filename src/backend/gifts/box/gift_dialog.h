@@ -27,6 +27,8 @@ class GiftDialog : public eng::Component, public NotificationReceiver {
   void GiftReceived(const Notification&);
   void GiftReceivedDialogUpdate(const Notification&);
   eng::Object& RectTrans() { return object(); }
+  // Inside the present box: no dimming and no close of its own, as the screen has one.
+  void ShowAsScreenPart();
   void Start() override;
 
  private:

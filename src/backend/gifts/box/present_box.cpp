@@ -18,6 +18,7 @@ void PresentBox::Show() {
     // The footer keeps the bottom 170 units; the dialog takes the rest.
     RectTransformExtension::Bottom(dialog->object().transform(), 170);
     RectTransformExtension::Top(dialog->object().transform(), 0);
+    dialog->ShowAsScreenPart();
   }
   _btnClose->object().SetAsLastSibling();
 }

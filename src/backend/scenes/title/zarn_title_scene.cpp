@@ -19,6 +19,9 @@
 #include "framework/dialog/dialog_big_inner_scroll_view.h"
 #include "framework/dialog/dialog_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "services/analytics/analyze_send_manager.h"
+#include "services/notifications/mobile_notification_manager.h"
+#include "services/video_ads/video_ad_manager.h"
 #include "storage/audio/audio_manager.h"
 #include "storage/audio/sound_keys.h"
 #include "storage/clock/date_time_server.h"
@@ -34,12 +37,15 @@ eng::Preferences& Prefs() {
 }  // namespace
 
 void ZarnTitleScene::Awake() {
+  VideoAdManager::Instance().InitUnityAds();
   // Multi-touch and the frame rate are the host's: one pointer and 60 frames a second already.
 }
 
 void ZarnTitleScene::Start() {
   auto& zarn = ZarnManager::Instance();
   ZarnTransfer::Install();
+  MobileNotificationManager::RegisterChannel();
+  MobileNotificationManager::CancelAll();
   UIManager::Instance().ClearAll();
   AudioManager::Instance().StopResetBgm();
   if (zarn._isInheritanceReceiving) {
@@ -55,6 +61,7 @@ void ZarnTitleScene::Start() {
   _btnMenu->OnClick([this] { OpenMenu(); }, 100);
   _debugs->SetActive(false);
   wakeAppEffect();
+  AnalyzeSendManager::Instance().Initialized();
 }
 
 void ZarnTitleScene::wakeAppEffect() {
