@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 namespace {
 
@@ -42,6 +44,33 @@ void BM_FrameOf500ObjectsWith50Tweens(benchmark::State& state) {
   state.counters["tweens"] = 50;
 }
 BENCHMARK(BM_FrameOf500ObjectsWith50Tweens)->Unit(benchmark::kMicrosecond);
+
+// The same on a canvas: 100 panels of an image and four labelled images each, 50 of them moving.
+void BM_FrameOf500UiObjectsWith50Moving(benchmark::State& state) {
+  eng::SetLogEcho(false);
+  eng::Engine engine{eng::Platform{}};
+  eng::Object* root = eng::CreateObject("Canvas");
+  root->AddComponent<eng::ui::Canvas>();
+  std::vector<eng::Object*> leaves;
+  for (int r = 0; r < 100; ++r) {
+    eng::Object* panel = eng::CreateObject("Panel" + std::to_string(r), root);
+    panel->AddComponent<eng::ui::Image>();
+    panel->transform().SetSizeDelta({500, 80});
+    for (int c = 0; c < 4; ++c) {
+      eng::Object* leaf = eng::CreateObject("Cell" + std::to_string(c), panel);
+      leaf->AddComponent<eng::ui::Image>();
+      leaf->transform().SetSizeDelta({100, 60});
+      leaves.push_back(leaf);
+    }
+  }
+  for (int i = 0; i < 50; ++i)
+    eng::Tween(leaves[i * 8], leaves[i * 8]->transform().AnchorPosY(100, 1s))
+        .Loops(-1, eng::LoopType::Yoyo);
+  engine.Frame(1.0 / 60);
+  for (auto _ : state) engine.Frame(1.0 / 60);
+  state.counters["moving"] = 50;
+}
+BENCHMARK(BM_FrameOf500UiObjectsWith50Moving)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,8 +5,16 @@
 
 using namespace std::chrono_literals;
 
+namespace {
+// A scene that does not include the overlays' canvas gets one at its first connection.
+eng::Object* OverlayCanvas() {
+  if (eng::Object* canvas = eng::SceneManager::FindWithTag("ConnectingCanvas")) return canvas;
+  return eng::Templates::Instantiate("Prefabs/Common/ConnectingCanvas");
+}
+}  // namespace
+
 void Connecting::Show() {
-  eng::Object* canvas = eng::SceneManager::FindWithTag("ConnectingCanvas");
+  eng::Object* canvas = OverlayCanvas();
   if (!canvas) return;
   eng::Object* overlay = eng::Templates::Instantiate("Prefabs/Connecting/Connecting", canvas);
   if (!overlay) return;
