@@ -55,6 +55,10 @@ class SceneGraph {
   // compare it with what they saw last.
   uint64_t version() const { return version_; }
   void MarkChanged() { ++version_; }
+  // Grows when a transform only moved, turned or scaled: what is drawn moves, but no size, no
+  // layout and no hierarchy changed.
+  uint64_t moves() const { return moves_; }
+  void MarkMoved() { ++moves_; }
 
   int liveComponentCount() const;
 
@@ -79,6 +83,7 @@ class SceneGraph {
   };
   std::vector<Load> loads_;
   uint64_t version_ = 0;
+  uint64_t moves_ = 0;
 };
 
 }  // namespace eng

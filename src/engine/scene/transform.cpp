@@ -26,6 +26,10 @@ void Transform::Changed() {
   if (Engine::Exists()) Engine::Current().scenes().MarkChanged();
 }
 
+void Transform::Moved() {
+  if (Engine::Exists()) Engine::Current().scenes().MarkMoved();
+}
+
 Vec3 Transform::localPosition() const {
   if (!rect_) return position_;
   Vec2 ref = AnchorReference(*this);
@@ -40,17 +44,17 @@ void Transform::SetLocalPosition(Vec3 p) {
     anchored_ = {p.x - ref.x, p.y - ref.y};
     z_ = p.z;
   }
-  Changed();
+  Moved();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
   scale_ = s;
-  Changed();
+  Moved();
 }
 
 void Transform::SetLocalRotation(float degrees) {
   rotation_ = degrees;
-  Changed();
+  Moved();
 }
 
 Affine Transform::localToWorld() const {
@@ -89,7 +93,7 @@ void Transform::SetPivot(Vec2 p) {
 void Transform::SetAnchoredPosition(Vec2 p) {
   anchored_ = p;
   if (!rect_) position_ = {p.x, p.y, position_.z};
-  Changed();
+  Moved();
 }
 
 void Transform::SetSizeDelta(Vec2 s) {

@@ -74,6 +74,7 @@ class Transform {
   friend class Object;
   friend class Cloner;
   void Changed();
+  void Moved();
   Object& owner_;
   Vec3 position_{};  // world objects: the local position itself
   Vec3 scale_{1, 1, 1};

@@ -33,10 +33,12 @@ class UiSystem final : public FrameSystem {
     Prepare();
     ui::UiWorld& w = engine_.events().world();
     // Anything that moved, appeared or went in the scenes may change the layout.
-    uint64_t v = engine_.scenes().version();
-    if (v != seenVersion_) w.MarkDirty();
+    const SceneGraph& scenes = engine_.scenes();
+    if (scenes.version() != seenVersion_) w.MarkDirty();
+    if (scenes.moves() != seenMoves_) w.MarkMoved();
     w.Layout();
-    seenVersion_ = engine_.scenes().version();
+    seenVersion_ = scenes.version();
+    seenMoves_ = scenes.moves();
   }
 
  private:
@@ -47,6 +49,7 @@ class UiSystem final : public FrameSystem {
   }
   Engine& engine_;
   uint64_t seenVersion_ = ~uint64_t{0};
+  uint64_t seenMoves_ = ~uint64_t{0};
 };
 
 }  // namespace

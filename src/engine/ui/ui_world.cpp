@@ -88,7 +88,8 @@ void UiWorld::SetScreen(int width, int height) {
 }
 
 bool UiWorld::Layout() {
-  if (laidOutGeneration_ == generation_) return false;
+  if (laidOutGeneration_ == generation_ && laidOutMoved_ == moved_) return false;
+  const bool resized = laidOutGeneration_ != generation_;
   ++passes_;
   batches_.clear();
   Rect rootRect = RootRect(mapping_);
@@ -102,7 +103,7 @@ bool UiWorld::Layout() {
       t.SetAnchoredPosition({0, 0});
       t.SetSizeDelta({rootRect.width, rootRect.height});
     }
-    RunLayoutControllers(canvas->object(), rootRect);
+    if (resized) RunLayoutControllers(canvas->object(), rootRect);
     batches_.push_back(
         {canvas, static_cast<int>(canvas->sortingLayer()), canvas->sortingOrder(), seq, {}});
     Walk(canvas->object(), Affine{}, rootRect, true, std::nullopt, true,
@@ -118,6 +119,7 @@ bool UiWorld::Layout() {
     for (auto& i : b.items) items_.push_back(i);
   // Layout controllers may have moved rectangles; those changes are this pass's own.
   laidOutGeneration_ = generation_;
+  laidOutMoved_ = moved_;
   return true;
 }
 

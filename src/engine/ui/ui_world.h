@@ -49,6 +49,8 @@ class UiWorld {
   void Unregister(Canvas* c);
   // Something that changes layout or drawing changed.
   void MarkDirty() { ++generation_; }
+  // Only transforms moved: graphics are placed again, layout controllers need not run.
+  void MarkMoved() { ++moved_; }
   unsigned long generation() const { return generation_; }
   void SetScreen(int width, int height);
   const ScreenMapping& mapping() const { return mapping_; }
@@ -82,6 +84,7 @@ class UiWorld {
   std::vector<DrawItem> items_;
   ScreenMapping mapping_;
   unsigned long generation_ = 1, laidOutGeneration_ = 0;
+  unsigned long moved_ = 0, laidOutMoved_ = 0;
   long passes_ = 0;
 };
 

@@ -51,17 +51,23 @@ TEST_F(FrameTest, SystemsSeeInputFirstAndLayOutLast) {
   EXPECT_EQ(log, (std::vector<std::string>{"r.OnDisable", "before", "r.OnDestroy", "layout"}));
 }
 
-TEST_F(FrameTest, TheChangeCounterMovesOnlyWhenSomethingChanged) {
+TEST_F(FrameTest, TheChangeCountersMoveOnlyWhenSomethingChanged) {
   Object* o = CreateObject("o");
   Frames(1);
-  uint64_t v = engine->scenes().version();
+  const SceneGraph& scenes = engine->scenes();
+  uint64_t v = scenes.version(), m = scenes.moves();
   Frames(3);
-  EXPECT_EQ(engine->scenes().version(), v);
+  EXPECT_EQ(scenes.version(), v);
+  EXPECT_EQ(scenes.moves(), m);
+  // A move, a turn or a scale moves what is drawn but changes no size or hierarchy.
   o->transform().SetLocalScale({2, 2, 1});
-  EXPECT_GT(engine->scenes().version(), v);
-  v = engine->scenes().version();
+  EXPECT_GT(scenes.moves(), m);
+  EXPECT_EQ(scenes.version(), v);
+  o->transform().SetSizeDelta({10, 10});
+  EXPECT_GT(scenes.version(), v);
+  v = scenes.version();
   o->SetActive(false);
-  EXPECT_GT(engine->scenes().version(), v);
+  EXPECT_GT(scenes.version(), v);
 }
 
 TEST_F(FrameTest, ScaledTimeIsCappedRealTimeIsNot) {

@@ -47,6 +47,24 @@ TEST_F(LayoutTest, AColumnStacksFromTheTopWithPaddingAndSpacing) {
   EXPECT_FLOAT_EQ(In(g, 2).y + In(g, 2).height, 370);
 }
 
+TEST_F(LayoutTest, AMovedChildIsDrawnWhereItMovedUntilTheGroupIsLaidOutAgain) {
+  Object* g = Group({300, 400}, 2);
+  g->AddComponent<ui::VerticalLayoutGroup>();
+  Frames(1);
+  const long passes = events().world().layoutPasses();
+  const Rect placed = In(g, 1);
+  // A tween's move places the child again without arranging the group.
+  Transform& t = g->child(1)->transform();
+  t.SetAnchoredPosition(t.anchoredPosition() + Vec2{0, 40});
+  Frames(1);
+  EXPECT_EQ(events().world().layoutPasses(), passes + 1);
+  EXPECT_FLOAT_EQ(In(g, 1).y, placed.y + 40);
+  // A size change arranges the group, which puts the child back in its row.
+  g->transform().SetSizeDelta({300, 420});
+  Frames(1);
+  EXPECT_FLOAT_EQ(In(g, 1).y, placed.y);
+}
+
 TEST_F(LayoutTest, ARowAlignsItsChildrenAndSharesSpareRoomByFlexibility) {
   Object* g = Group({600, 100}, 2);
   auto* h = g->AddComponent<ui::HorizontalLayoutGroup>();
