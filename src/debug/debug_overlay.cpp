@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/singleton.h"
 #include "engine/scene/templates.h"
 #include "features/collection/collection_screen.h"
-#include "framework/app_services/common_manager.h"
 #include "framework/screens/screen_manager.h"
 #include "story/episodes/story_list_screen.h"
 
@@ -23,17 +23,16 @@ eng::Object* PlaceOnce(eng::Object& parent, std::string_view name, const std::st
 }  // namespace
 
 bool DebugOverlay::Install() {
-  if (!CommonManager::IsDebugBuild()) return false;
+  // At start-up the server kind has not been read yet, and with none every build counts as a
+  // debug one; so here only the development build decides.
+  if (!eng::Engine::Current().platform().identity.developmentBuild) return false;
   eng::Singleton<DebugOverlay>::Instance(/*persistent=*/true);
   return true;
 }
 
 void DebugOverlay::Update() {
   const std::string& scene = eng::SceneManager::Active().name();
-  const bool main = scene == "MainScene";
-  if (!main && scene != "ZarnTitleScene") return;
-  if (!_tools) PlaceTools();
-  if (!main) return;
+  if (!_tools && (scene == "MainScene" || scene == "ZarnTitleScene")) PlaceTools();
   DecorateStoryPlayer();
   DecorateScreens();
 }

@@ -1,8 +1,8 @@
 // The debug tools' presence in a development build: one persistent watcher that places the button
 // column (and, in the main scene, the episode launcher and the video button) once a title or main
 // scene has loaded, and hangs the story player's panel, the story tab's controls and the album's
-// state buttons onto those screens when they appear. It is only created in a debug build, so a
-// release build holds nothing of the debug tools.
+// state buttons onto those screens when they appear. It is only created in a development build
+// (--debug), so a release build holds nothing of the debug tools.
 #pragma once
 
 #include <string_view>

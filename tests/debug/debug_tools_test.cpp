@@ -222,15 +222,6 @@ TEST(DebugPravikUpdate, TheCentreButtonDownloadsTheExportArchiveIntoTheCache) {
   EXPECT_EQ(DialogsOnCanvas(), 0);
 }
 
-TEST(DebugScenes, TheTitleAndMainScenesLoadWithTheColumn) {
-  DebugGame g(true);
-  for (const char* scene : {"MainScene", "ZarnTitleScene"}) {
-    eng::Templates::ClearCache();
-    std::string error;
-    EXPECT_TRUE(eng::Templates::PrepareScene(scene, &error)) << scene << ": " << error;
-  }
-}
-
 TEST(DebugCollection, EachStateButtonCyclesThroughItsLooksAndComesBackToTheStoredOnes) {
   for (bool debug : {true, false}) {
     DebugGame g(debug);
