@@ -110,7 +110,8 @@ void StoryScreenDebug::SetDebugControl() {
   s->_btnStoryProgress->onClick().RemoveAllListeners();
   s->_btnStoryProgress->OnClick(this, [this] { OnProgressTap(); });
   _toggleDebugIsAuto->onValueChanged().AddListener(this, [this](bool on) {
-    if (on && Acting()) StartRoutine(this, SetDebugAutoProgress());
+    // Switched on again before the last run noticed it was off, that run simply carries on.
+    if (on && Acting() && !_auto.Running()) _auto = StartRoutine(this, SetDebugAutoProgress());
   });
   _toggleDebugIsEyeAnimation->onValueChanged().AddListener(this, [this](bool on) {
     if (!Acting()) return;

@@ -72,6 +72,7 @@ class StoryScreenDebug : public eng::Component {
   bool _alive = false, _wired = false;
   // An automatic last cell taken over by the loop: the wait left before the chapter restarts.
   float _loopWait = -1;
+  eng::RoutineHandle _auto;
   // What the label shows, to rewrite it only when a new cell is on show.
   std::string _shown;
 };
