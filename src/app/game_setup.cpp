@@ -156,6 +156,7 @@ bool GameSetup(GameContext& game, std::string* error) {
 
   RegisterComponents(game.engine);
   FillHooks(settings, backend, content);
+  InstallDebugTools();
 
   if (!eng::Templates::PrepareScene(kFirstScene, error)) return false;
   eng::SceneManager::LoadScene(kFirstScene);

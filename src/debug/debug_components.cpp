@@ -5,8 +5,11 @@
 #include "debug/debug_date_change.h"
 #include "debug/debug_event_start.h"
 #include "debug/debug_notice_panel.h"
+#include "debug/debug_overlay.h"
 #include "debug/debug_pravik_json_update.h"
 #include "debug/debug_proto.h"
+#include "debug/story_list_debug.h"
+#include "debug/story_screen_debug.h"
 #include "debug/zarn_dialog_list_dialog.h"
 #include "debug/zarn_user_data_dialog.h"
 #include "engine/scene/registry.h"
@@ -23,8 +26,11 @@ void RegisterDebugComponents(eng::ComponentRegistry& registry) {
   registry.Add<DebugDateChange>();
   registry.Add<DebugEventStart>();
   registry.Add<DebugNoticePanel>();
+  registry.Add<DebugOverlay>();
   registry.Add<DebugPravikJsonUpdate>();
   registry.Add<DebugProto>();
+  registry.Add<StoryListDebug>();
+  registry.Add<StoryScreenDebug>();
   registry.Add<ZarnDialogListDialog>();
   registry.Add<ZarnUserDataDialog>();
   registry.Add<ZarnUserDataAddButton>();
@@ -42,4 +48,8 @@ void RegisterDebugComponents(eng::ComponentRegistry& registry) {
         if (CommonManager::IsDebugBuild()) DebugPravikJsonUpdate::Attach(dialog);
       },
       false};
+}
+
+bool InstallDebugTools() {
+  return DebugOverlay::Install();
 }

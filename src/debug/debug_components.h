@@ -7,3 +7,6 @@ class ComponentRegistry;
 }
 
 void RegisterDebugComponents(eng::ComponentRegistry& registry);
+// In a development build, starts the watcher that places the debug tools in the title and main
+// scenes and on the screens that carry them; in any other build does nothing. True when it started.
+bool InstallDebugTools();

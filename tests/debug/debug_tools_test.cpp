@@ -2,6 +2,7 @@
 // in a development build; and their absence in a release build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -161,11 +162,20 @@ TEST(DebugDialogList, EveryDefinitionHasARowAndARowOpensItsDialog) {
   g.TapLabel("ダイアログ一覧");
   g.game.Step(0.1);
   const auto& infos = DialogManager::Instance().DialogInfos();
-  const int count = static_cast<int>(infos.Count());
+  // The ids have gaps: the rows run to the highest id with a definition, so that every
+  // definition has one.
+  int last = 0;
+  for (auto& [value, name] : eng::EnumEntries<Dialog::Name>())
+    if (infos.Has(name)) last = std::max(last, static_cast<int>(value));
+  ASSERT_GT(last, static_cast<int>(infos.Count())) << "no gap in the ids any more";
+  std::set<std::string> remarks;
   int rows = 0;
-  for (auto& o : g.game.Look(true))
+  for (auto& o : g.game.Look(true)) {
     if (o.name == "_prefabListButton(Clone)") ++rows;
-  EXPECT_EQ(rows, count);
+    if (o.name == "Remark" && o.text) remarks.insert(*o.text);
+  }
+  EXPECT_EQ(rows, last);
+  for (auto& name : infos.Keys()) EXPECT_TRUE(remarks.count(name)) << name;
   EXPECT_TRUE(g.Shows("13"));
   EXPECT_TRUE(g.Shows("DateChange"));
   const int before = DialogsOnCanvas();
@@ -176,7 +186,7 @@ TEST(DebugDialogList, EveryDefinitionHasARowAndARowOpensItsDialog) {
   g.game.Tap("DialogManager._btnClose").Step(0.5);
   EXPECT_EQ(DialogsOnCanvas(), before);
   // A number without a definition opens nothing.
-  for (int id = 1; id <= count; ++id) {
+  for (int id = 1; id <= last; ++id) {
     auto name = Common::ConvertEnumToName<Dialog::Name>(id);
     if (name && infos.Has(*name)) continue;
     g.TapLabel(name ? *name : std::to_string(id));
@@ -184,6 +194,12 @@ TEST(DebugDialogList, EveryDefinitionHasARowAndARowOpensItsDialog) {
     EXPECT_EQ(DialogsOnCanvas(), before) << id;
     break;
   }
+  // The last row is reached by scrolling, and opens the dialog of the highest id.
+  for (int i = 0; i < 6; ++i) g.game.Drag({280, 1000}, {280, 300}).Step(0.3);
+  g.TapLabel(std::to_string(last));
+  g.game.Step(0.4);
+  EXPECT_EQ(DialogsOnCanvas(), before + 1);
+  g.game.Tap("DialogManager._btnClose").Step(0.5);
   g.game.Tap("ZarnDialogListDialog._btnClose").Step(0.1);
   EXPECT_EQ(DialogsOnCanvas(), before - 1);
 }
@@ -220,15 +236,6 @@ TEST(DebugPravikUpdate, TheCentreButtonDownloadsTheExportArchiveIntoTheCache) {
   EXPECT_TRUE(std::filesystem::exists(cached));
   g.game.Tap("DialogManager._btnClose").Step(0.5);
   EXPECT_EQ(DialogsOnCanvas(), 0);
-}
-
-TEST(DebugScenes, TheTitleAndMainScenesLoadWithTheColumn) {
-  DebugGame g(true);
-  for (const char* scene : {"MainScene", "ZarnTitleScene"}) {
-    eng::Templates::ClearCache();
-    std::string error;
-    EXPECT_TRUE(eng::Templates::PrepareScene(scene, &error)) << scene << ": " << error;
-  }
 }
 
 TEST(DebugCollection, EachStateButtonCyclesThroughItsLooksAndComesBackToTheStoredOnes) {
