@@ -230,7 +230,9 @@ int main(int argc, char** argv) {
   eng::Destroy(&end->object());
   s.Step(0.5);
 
-  // An ending read in the story, first time: the result over the story, then its dialogs.
+  // An ending read in the story, the first one reached: the result over the story, then its
+  // dialogs, the share and the megaphone it brings.
+  StoryManager::SaveIsAlreadyShowEndResultg(B::End1, false);
   player = s.Open(B::End2, false);
   for (int i = 0; i < 400 && !s.canvas->FindDeep("EndResultScreen"); ++i) {
     player->OnClickProgressButton();
