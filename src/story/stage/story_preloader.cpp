@@ -48,6 +48,10 @@ void StoryPreloader::Want(const eng::JsonValue& cell, const eng::JsonValue& bgs,
   }
 }
 
+void StoryPreloader::Want(const eng::SpritePtr& sprite) {
+  if (sprite) Hold(sprite->name, sprite, sprite->texture);
+}
+
 void StoryPreloader::Sprite(const std::string& path) {
   if (auto s = eng::Assets::Current().FindSprite(path)) Hold(path, s, s->texture);
 }

@@ -18,6 +18,8 @@ class StoryPreloader {
   // The pictures of one cell: background, overlays, colour filter, tree shadow, figures, stills.
   // `bgs` is the background table, `patterns` the character pattern table.
   void Want(const eng::JsonValue& cell, const eng::JsonValue& bgs, const eng::JsonValue& patterns);
+  // A picture the stage already holds (the template's backdrop and fade wall).
+  void Want(const eng::SpritePtr& sprite);
   // Makes one wanted picture ready; true when one was decoded in this call.
   bool Step();
   // Whether every wanted picture is ready.

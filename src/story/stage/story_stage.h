@@ -51,6 +51,7 @@ class StoryStage {
   // Lays the pictures of a coming cell in, so no tap waits for one to decode; one is made ready
   // a frame by PreloadStep.
   void Preload(const eng::JsonValue& cell);
+  void Preload(const eng::SpritePtr& sprite) { _preloader.Want(sprite); }
   bool PreloadStep() { return _preloader.Step(); }
   const StoryPreloader& preloader() const { return _preloader; }
   const std::string& bgName() const { return _strNowBgName; }
