@@ -54,7 +54,7 @@ struct Figures {
 
 class Bench {
  public:
-  Bench(drive::Driver& d, bool draw) : d_(d), draw_(draw) {}
+  Bench(drive::Driver& d, bool draw, bool trace) : d_(d), draw_(draw), trace_(trace) {}
 
   // One frame as the window runs it: input, the game, then a draw when anything changed.
   void Frame(Figures& f) {
@@ -161,10 +161,7 @@ class Bench {
 
  private:
   drive::Driver& d_;
-  bool draw_;
-
- public:
-  bool trace_ = false;
+  bool draw_, trace_;
 };
 
 }  // namespace
@@ -241,8 +238,7 @@ int main(int argc, char** argv) {
       }
     return 0;
   }
-  Bench bench(*driver, draw);
-  bench.trace_ = trace;
+  Bench bench(*driver, draw, trace);
   Figures warm;
   bench.Step(warm, 1);
 
