@@ -58,6 +58,11 @@ TEST(PrologueTest, TapsReadThePagesAndTheFirstPlayCallsBackOnce) {
   auto* p = eng::SceneManager::Active().roots().front()->GetComponentInChildren<PrologueScreen>();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->LineCount(), 1);
+  // The picture fills the screen at its native size, as it was drawn for it.
+  auto still = g.game.Find("_imgStill");
+  ASSERT_TRUE(still && still->rect);
+  EXPECT_NEAR(still->rect->width, 563, 2);
+  EXPECT_NEAR(still->rect->height, 1218, 2);
   g.game.Tap(281, 300).Step(0.1).Tap(281, 300);  // the second tap comes too soon
   EXPECT_EQ(p->Progress(), 1);
   g.game.Step(0.5).Tap(281, 300).Step(0.5);

@@ -9,8 +9,11 @@
 #include "desktop/window.h"
 #include "desktop/window_images.h"
 #include "engine/core/engine.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "framework/framework_components.h"
 #include "story/effects/story_multi_effect.h"
@@ -50,6 +53,27 @@ struct Shots {
     s->Init(branch, replay, false, {}, {});
     Step(6);
     return s;
+  }
+  static bool Shut(eng::Object* o) {
+    if (auto* r = o->GetComponent<eng::SpriteRenderer>();
+        r && r->sprite() && r->sprite()->name.find("_eye05") != std::string::npos)
+      return true;
+    for (eng::Object* c : o->children())
+      if (Shut(c)) return true;
+    return false;
+  }
+  bool EyesShut() {
+    eng::Object* stage = eng::SceneManager::Active().Find("Stage");
+    return stage && Shut(stage);
+  }
+  // Presses a button of the dialog on top, as a tap on it would.
+  bool Press(const char* name) {
+    eng::Object* o = canvas->FindDeep(name);
+    auto* b = o ? o->GetComponent<eng::ui::Button>() : nullptr;
+    if (!b) return false;
+    b->onClick().Invoke();
+    Step(1);
+    return true;
   }
   void TapUntil(StoryScreen* s, const std::function<bool(const eng::JsonValue&)>& want) {
     for (int i = 0; i < 400 && !want(s->Cell()); ++i) {
@@ -94,7 +118,10 @@ int main(int argc, char** argv) {
   RegisterStoryComponents(s.engine->registry());
   s.canvas = eng::CreateObject("DialogCanvas");
   s.canvas->SetTag("DialogCanvas");
-  s.canvas->AddComponent<eng::ui::Canvas>()->SetSortingOrder(10);
+  // As the main scene's dialog canvas: on the layer above the story's own.
+  auto* dialogCanvas = s.canvas->AddComponent<eng::ui::Canvas>();
+  dialogCanvas->SetSortingLayer(eng::SortingLayer::Dialog);
+  dialogCanvas->SetSortingOrder(20);
 
   // A dialogue, the mark, the back-log and a choice.
   StoryScreen* player = s.Open(B::Lv03_0, true);
@@ -103,6 +130,9 @@ int main(int argc, char** argv) {
   player->OnClickProgressButton();
   s.Step(1.2);
   s.Shot("dialogue");
+  // A blink: the frame in which a figure's eyes are shut.
+  for (int i = 0; i < 60 * 8 && !s.EyesShut(); ++i) s.Step(1.0 / 60);
+  s.Shot("blink");
   player->OpenLog();
   s.Step(0.3);
   s.Shot("backlog");
@@ -197,5 +227,27 @@ int main(int argc, char** argv) {
   end->Init(B::End4, false);
   s.Step(11);
   s.Shot("ending_dialog");
+  eng::Destroy(&end->object());
+  s.Step(0.5);
+
+  // An ending read in the story, the first one reached: the result over the story, then its
+  // dialogs, the share and the megaphone it brings.
+  StoryManager::SaveIsAlreadyShowEndResultg(B::End1, false);
+  player = s.Open(B::End2, false);
+  for (int i = 0; i < 400 && !s.canvas->FindDeep("EndResultScreen"); ++i) {
+    player->OnClickProgressButton();
+    s.Step(0.3);
+  }
+  s.Step(7);
+  s.Shot("story_ending");
+  s.Step(4);
+  s.Shot("story_ending_enjoy");
+  s.Press("RightInDialog");
+  s.Shot("story_ending_review");
+  s.Press("LeftInDialog");
+  s.Shot("story_ending_clear");
+  s.Press("RightInDialog");
+  s.Step(1.5);
+  s.Shot("story_ending_share");
   return 0;
 }

@@ -78,7 +78,12 @@ void StoryMultiEffect::Eyes(int value) {
 void StoryMultiEffect::SetSepia(int value) {
   const bool on = Is(value, E::Sepia::On);
   _sepiaIntensity = on ? 0.7f : 0;
-  _spriteMatEffect->SetColor(on ? eng::Color{0.72f, 0.55f, 0.35f, 0.3f} : eng::Color{1, 1, 1, 0});
+  if (!_spriteMatEffect) return;
+  _spriteMatEffect->SetMaterial(_matSepia);
+  // The material tones its picture wholly; the intensity is how much of the toned copy covers
+  // the background under it.
+  _spriteMatEffect->SetColor({1, 1, 1, _sepiaIntensity});
+  LateUpdate();
 }
 
 void StoryMultiEffect::SetHalfInvisible(int value) {
@@ -145,8 +150,24 @@ void StoryMultiEffect::Blink(int count, float step, float peak) {
 }
 
 void StoryMultiEffect::SetBgBlur(int value) {
-  _spriteBgEffect->SetColor(Is(value, E::BlurBg::On) ? eng::Color{1, 1, 1, 0.45f}
-                                                     : eng::Color{1, 1, 1, 0});
+  if (!_spriteBgEffect) return;
+  const bool on = Is(value, E::BlurBg::On);
+  if (on) _spriteBgEffect->SetMaterial(_matBlur);
+  _spriteBgEffect->SetColor(on ? kWhite : eng::Color{1, 1, 1, 0});
+  LateUpdate();
+}
+
+void StoryMultiEffect::LateUpdate() {
+  // The copies follow the background, also when a later cell changes it.
+  if (!_spriteBg) return;
+  for (eng::SpriteRenderer* copy : {_spriteMatEffect.get(), _spriteBgEffect.get()}) {
+    if (!copy || copy->alpha() <= 0) continue;
+    if (copy->sprite() != _spriteBg->sprite()) copy->SetSprite(_spriteBg->sprite());
+    auto& from = _spriteBg->object().transform();
+    auto& to = copy->object().transform();
+    to.SetPosition(from.position());
+    to.SetLocalScale(from.localScale());
+  }
 }
 
 void StoryMultiEffect::SleepFade(int value) {

@@ -94,6 +94,7 @@ eng::Routine EndResultScreen::Opening() {
   _canvasGroup->object().SetActive(false);
   _txtEndTitle->SetAlpha(0);
   _txtTapToStart->SetAlpha(0);
+  if (eng::ui::Image* plate = PromptPlate()) plate->SetAlpha(0);
   _imgFade->SetAlpha(0);
   _imgLine->SetFillAmount(0);
   co_await eng::WaitFor(eng::Tween(this, _imgFade->FadeTo(1, 2.25s)));
@@ -118,6 +119,7 @@ eng::Routine EndResultScreen::ResultSequence() {
   _txtEndTitle->SetColor({1, 1, 1, 0});
   _imgLine->SetFillAmount(0);
   _txtTapToStart->SetAlpha(0);
+  if (eng::ui::Image* plate = PromptPlate()) plate->SetAlpha(0);
   _imgFade->SetColor({1, 1, 1, 0});
   co_await eng::WaitFor(eng::Tween(this, _imgFade->FadeTo(1, 2.25s)));
   _canvasGroup->SetAlpha(1);
@@ -252,7 +254,13 @@ void EndResultScreen::Share() {
   });
 }
 
+eng::ui::Image* EndResultScreen::PromptPlate() const {
+  eng::Object* parent = _txtTapToStart->object().parent();
+  return parent ? parent->GetComponent<eng::ui::Image>() : nullptr;
+}
+
 eng::Routine EndResultScreen::TapPrompt() {
+  if (eng::ui::Image* plate = PromptPlate()) eng::Tween(this, plate->FadeTo(0.9f, 0.5s));
   co_await eng::WaitFor(eng::Tween(this, _txtTapToStart->ColorTo({1, 1, 1, 1}, 0.5s)));
   co_await eng::Wait(0.5s);
   for (;;) {

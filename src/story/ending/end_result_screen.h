@@ -43,6 +43,7 @@ class EndResultScreen : public eng::Component {
   eng::Routine Opening();
   eng::Routine ResultSequence();
   eng::Routine TapPrompt();
+  eng::ui::Image* PromptPlate() const;
   void RunDialog(const std::string& key);
   void NextStep();
   void Share();

@@ -134,6 +134,9 @@ eng::Routine StoryScreen::Opening() {
   _nodeNames = settings[PravikManager::KEY_CHARACTER_NAME];
   _nodeBgs = settings[PravikManager::KEY_BACKGROUND_NAME];
   _stage->SetTables(_nodeBgs);
+  _stage->Preload(_spriteScreenBg->sprite());
+  _stage->Preload(_spriteEffectWall->sprite());
+  PreloadFrom(_playback.chapter(), 0, 3, true);
   _logView->ChangeLogState(false);
   _choiceLayer->ChangeChoiceState(false, true);
 
@@ -175,6 +178,7 @@ eng::Routine StoryScreen::Opening() {
 
 void StoryScreen::Update() {
   const auto& time = eng::Engine::Current().time();
+  if (_stage) _stage->PreloadStep();
   _typewriter.Tick(time.unscaledDeltaTime);
   // Automatic advances run on game time and wait for everything that is busy.
   for (size_t i = 0; i < _autoAdvances.size();) {
@@ -243,13 +247,25 @@ void StoryScreen::ShowCell(const eng::JsonValue& cell, bool skipping) {
 }
 
 void StoryScreen::PreloadAhead() {
-  // The next cells' pictures decode now, while this line is read.
-  const auto& p = _playback;
+  PreloadFrom(_playback.chapter(), static_cast<size_t>(_playback.progress()) + 1, 3, true);
+}
+
+void StoryScreen::PreloadFrom(int chapter, size_t first, size_t count, bool follow) {
+  // The next cells' pictures, and the first ones of every chapter a choice or a jump among them
+  // leads to (one step only: jumps may lead in a circle), decode while this line is read.
   const auto& cells =
-      PravikManager::Instance().GetStoryJson()[p.file()][static_cast<size_t>(p.chapter())];
-  for (size_t i = static_cast<size_t>(p.progress()) + 1;
-       i < cells.Count() && i <= static_cast<size_t>(p.progress()) + 3; ++i)
-    _stage->Preload(cells[i]);
+      PravikManager::Instance().GetStoryJson()[_playback.file()][static_cast<size_t>(chapter)];
+  for (size_t i = first; i < cells.Count() && i < first + count; ++i) {
+    const auto& cell = cells[i];
+    if (follow) {
+      const auto& choices = cell[K::CHOICE];
+      for (size_t c = 0; c < choices.Count(); ++c)
+        PreloadFrom(static_cast<int>(choices[c][K::NEXT_SCENE_IDS][0].ToInt()), 0, 1, false);
+      if (cell.Has(K::NEXT_SCENE_INDEX))
+        PreloadFrom(static_cast<int>(cell[K::NEXT_SCENE_INDEX].ToInt()), 0, 2, false);
+    }
+    _stage->Preload(cell);
+  }
 }
 
 void StoryScreen::SetWindowUiState(bool visible) {

@@ -87,6 +87,7 @@ class StoryScreen : public eng::Component {
   void SetStoryClose();
   void OpenEndingScreen();
   void PreloadAhead();
+  void PreloadFrom(int chapter, size_t first, size_t count, bool follow);
   bool IsMultiEffecting() const;
   eng::ui::Canvas& OwnCanvas();
 

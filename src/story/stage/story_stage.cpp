@@ -10,6 +10,7 @@
 #include "storage/assets/file_manager.h"
 #include "storage/audio/audio_manager.h"
 #include "story/scenario/event_json_const.h"
+#include "story/scenario/pravik_manager.h"
 
 namespace K = EventJsonConst;
 using namespace std::chrono_literals;
@@ -254,13 +255,5 @@ void StoryStage::SetFadeEffect(int effectId, float duration) {
 }
 
 void StoryStage::Preload(const eng::JsonValue& cell) {
-  const auto& ids = cell[K::BG_ID];
-  if (ids.Count() > 0) {
-    const std::string name = TrimExtension(FileNameOf(ids[0]));
-    if (!name.empty()) {
-      if (auto s = Picture("Sprites/Story/Background/" + name)) _preloaded.push_back(s);
-    }
-  }
-  // Only the last few are held; the asset cache keeps them while they are in use.
-  if (_preloaded.size() > 8) _preloaded.erase(_preloaded.begin());
+  _preloader.Want(cell, _nodeBgs, PravikManager::Instance().GetCharacterPatternJson());
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "story/characters/event_character_eye.h"
 #include "story/characters/event_character_graphic.h"
+#include "story/stage/story_preloader.h"
 
 class StoryStage {
  public:
@@ -47,8 +48,12 @@ class StoryStage {
   // A colour tween of a sprite renderer, for the stage's fades.
   static eng::TweenSpec ColorTo(eng::SpriteRenderer* r, eng::Color to, eng::Seconds d);
   void SetFadeEffect(int effectId, float duration);
-  // Lays the pictures of coming cells in, so no tap waits for one to decode.
+  // Lays the pictures of a coming cell in, so no tap waits for one to decode; one is made ready
+  // a frame by PreloadStep.
   void Preload(const eng::JsonValue& cell);
+  void Preload(const eng::SpritePtr& sprite) { _preloader.Want(sprite); }
+  bool PreloadStep() { return _preloader.Step(); }
+  const StoryPreloader& preloader() const { return _preloader; }
   const std::string& bgName() const { return _strNowBgName; }
 
   static std::string TrimExtension(std::string name);
@@ -66,5 +71,5 @@ class StoryStage {
   eng::JsonValue _nodeBgs;
   std::string _strNowBgName;
   int _iBgmId = -1;
-  std::vector<eng::SpritePtr> _preloaded;
+  StoryPreloader _preloader;
 };
