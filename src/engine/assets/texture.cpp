@@ -27,16 +27,36 @@ Texture::~Texture() {
   if (id_ && gpu_) gpu_->DestroyTexture(id_);
 }
 
+namespace {
+std::optional<Image> ReadPicture(ImageDecoder* decoder, const std::filesystem::path& file) {
+  Image image;
+  auto bytes = ReadFileBytes(file);
+  if (!decoder || !decoder->Decode(bytes, image)) return std::nullopt;
+  return image;
+}
+}  // namespace
+
+void Texture::Prefetch() {
+  if (id_ || failed_ || !gpu_ || file_.empty() || pending_.valid()) return;
+  pending_ = std::async(std::launch::async, ReadPicture, decoder_, file_);
+}
+
+bool Texture::decoded() const {
+  if (id_ || failed_) return true;
+  return pending_.valid() &&
+         pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 TextureId Texture::Id() {
   if (id_ || failed_ || !gpu_) return id_;
   if (!file_.empty()) {
-    Image image;
-    auto bytes = ReadFileBytes(file_);
-    if (!decoder_ || !decoder_->Decode(bytes, image)) {
+    std::optional<Image> read = pending_.valid() ? pending_.get() : ReadPicture(decoder_, file_);
+    if (!read) {
       failed_ = true;
       LogError("not a picture: " + file_.string());
       return 0;
     }
+    Image& image = *read;
     width_ = image.width;
     height_ = image.height;
     id_ = gpu_->CreateTexture(image.width, image.height, image.rgba.data(), options_);

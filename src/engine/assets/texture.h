@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/platform/graphics.h"
@@ -23,8 +25,14 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // The GPU texture, loading it now if needed; 0 without a device or when the file is bad.
+  // The GPU texture, loading it now if needed; 0 without a device or when the file is bad. After
+  // a Prefetch it only waits for the decode, if that has not finished, and uploads.
   TextureId Id();
+  // Reads and decodes the file on a worker thread, so that the frame that first draws the picture
+  // does not pay for it. Does nothing for a texture that is loaded, pending or made from pixels.
+  void Prefetch();
+  // Whether Id() would not wait: loaded, or a prefetch has finished decoding.
+  bool decoded() const;
   bool loaded() const { return id_ != 0; }
   int width() const { return width_; }
   int height() const { return height_; }
@@ -41,6 +49,7 @@ class Texture {
   int width_ = 0, height_ = 0;
   TextureId id_ = 0;
   bool failed_ = false;
+  std::future<std::optional<Image>> pending_;
 };
 
 // Reads a whole file; empty when it cannot be read.

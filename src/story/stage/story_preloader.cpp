@@ -78,12 +78,19 @@ void StoryPreloader::Hold(std::string key, std::shared_ptr<const void> owner,
 }
 
 bool StoryPreloader::Step() {
-  // The oldest first: those are the pictures the next cells need soonest.
-  for (Held& h : _held)
-    if (!h.texture->loaded()) {
+  // Every wanted picture decodes on a worker at once; one a frame goes to the GPU, the oldest
+  // first, since those are the pictures the next cells need soonest. A decode that is not done
+  // after a few frames is waited for rather than left to the frame that first draws it.
+  for (Held& h : _held) h.texture->Prefetch();
+  bool first = true;
+  for (Held& h : _held) {
+    if (h.texture->loaded()) continue;
+    if (h.texture->decoded() || (first && ++h.waited >= kPatienceFrames)) {
       h.texture->Id();
       return true;
     }
+    first = false;
+  }
   return false;
 }
 
