@@ -9,6 +9,7 @@
 #include "desktop/journal.h"
 #include "desktop/window_images.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/texture.h"
 #include "engine/core/json.h"
 #include "storage/assets/file_manager.h"
 #include "storage/audio/audio_manager.h"
@@ -111,6 +112,9 @@ TEST_F(DeliveredContentTest, FirstStartDownloadsTheSharePicturesAndTheEndingMusi
     ASSERT_TRUE(sprite) << name;
     EXPECT_EQ(sprite->rect.width, 1080) << name;
     EXPECT_EQ(sprite->rect.height, 1080) << name;
+    // A share copies the picture's file.
+    ASSERT_TRUE(sprite->texture) << name;
+    EXPECT_EQ(sprite->texture->file(), root / "cache" / file) << name;
   }
   for (const char* ending : {"end1", "end2", "end3", "end4", "minichara_lv07bb"})
     EXPECT_TRUE(fs::exists(root / "cache" / (std::string(ending) + ".png"))) << ending;
