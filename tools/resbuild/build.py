@@ -4,7 +4,7 @@
 Each module in rules/ contributes rules through `rules(src, out)`. A rule names its inputs, its
 outputs and a module-level function that makes the outputs; it runs when an output is missing or
 older than an input or than the module that defines it. Every source that no rule takes as input
-is copied as it is. Rules run in parallel."""
+is copied as it is. Rules run in parallel, stage by stage (see rule.py)."""
 
 from __future__ import annotations
 
@@ -75,24 +75,26 @@ def main() -> int:
             rel = f.relative_to(src)
             rules.append((Rule(f"copy {rel}", [f], [out / rel], copy_rule), 0.0))
 
-    todo = [r for r, stamp in rules if stale(r, stamp)]
     started = time.monotonic()
-    failures = 0
-    if todo:
-        with ProcessPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+    failures = ran = 0
+    with ProcessPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        for stage in sorted({r.stage for r, _ in rules}):
+            # staleness is judged only now, once the stages before have written their outputs
+            todo = [r for r, stamp in rules if r.stage == stage and stale(r, stamp)]
             futures = {pool.submit(run_rule, r): r for r in todo}
             for n, fut in enumerate(as_completed(futures), 1):
                 r = futures[fut]
                 try:
                     fut.result()
                     if not r.name.startswith("copy ") or n == len(todo):
-                        print(f"[{n}/{len(todo)}] {r.name}", flush=True)
+                        print(f"[{ran + n}] {r.name}", flush=True)
                 except Exception as e:  # one message per broken source, then go on
                     failures += 1
                     print(f"error: {r.name}: {e}", file=sys.stderr, flush=True)
                     for o in r.outputs:
                         o.unlink(missing_ok=True)
-    print(f"resources: {len(todo)} of {len(rules)} rules ran in {time.monotonic() - started:.1f} s"
+            ran += len(todo)
+    print(f"resources: {ran} of {len(rules)} rules ran in {time.monotonic() - started:.1f} s"
           + (f", {failures} failed" if failures else ""))
     return 1 if failures else 0
 

@@ -1,4 +1,5 @@
-"""One step of the resource build."""
+"""One step of the resource build. A rule of a later stage runs once every rule of the earlier
+stages has finished, so that it may take their outputs as inputs."""
 
 from __future__ import annotations
 
@@ -14,3 +15,4 @@ class Rule:
     outputs: list[Path]
     action: Callable[["Rule"], None]
     params: dict[str, Any] = field(default_factory=dict)
+    stage: int = 0

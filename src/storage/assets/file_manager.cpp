@@ -185,7 +185,9 @@ eng::SpritePtr FileManager::GetSpriteFromLocalFile(const std::string& path, floa
   sprite->rect = {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)};
   sprite->pivot = {x, y};
   sprite->ppu = 100;
-  auto texture = std::make_shared<eng::Texture>(assets.gpu(), std::move(image));
+  // Made from the file, not the pixels just read, so that a share can pass the picture on as it is.
+  auto texture = std::make_shared<eng::Texture>(assets.gpu(), assets.decoder(), fs::path(path),
+                                                image.width, image.height);
   sprite->texture = texture;
   _dictLoadSprites[name] = sprite;
   _dictLoadTexture2D[name] = texture;

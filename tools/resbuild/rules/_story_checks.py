@@ -10,6 +10,7 @@ import shutil
 import subprocess
 from pathlib import Path
 
+from rules._delivery import delivered_sound
 from rules._screenplay import POSITION_X, PRAVIK, Story, read_tsv
 
 # Chapters at which an episode starts when the home screen or the episode list opens it.
@@ -273,6 +274,8 @@ def asset_problems(src: Path, out: Path) -> list[str]:
     problems = []
     for where, folder, stem in wanted:
         base = out / folder
+        if folder == "Sounds" and delivered_sound(out, stem):
+            continue
         if base.is_dir() and not any((base / (stem + s)).exists() for s in ASSET_SUFFIXES):
             problems.append(f"{where}: {folder}/{stem} is not built")
     return problems

@@ -181,15 +181,22 @@ def check(src: Path, out: Path) -> list[str]:
             problems.append(f"infos/MiniCharacterActions: no entry for {t}")
             continue
         faces = pattern.get("8" if t == "Lv07Bb" else "7", {})
-        for kind in ("Wait", "Walk", "WaitAction", "TapAction"):
-            for i, a in enumerate(entry.get(kind, [])):
-                cell = f"infos/MiniCharacterActions: {t}/{kind}[{i}]"
-                motion = str(a.get("motion", ""))
-                for m in [motion] + ([f"{motion}_2", f"{motion}_3"] if motion == "10" else []):
-                    if m not in clips:
-                        problems.append(f"{cell}: clip {m} is not in {table['clips']}")
-                if str(a.get("face", "")) not in faces:
-                    problems.append(f"{cell}: face {a.get('face')} is not in the face set")
-            if kind in ("Wait", "Walk") and not entry.get(kind):
-                problems.append(f"infos/MiniCharacterActions: {t}/{kind} is empty")
+        problems += action_problems(t, entry, clips, table["clips"], faces)
+    return problems
+
+
+def action_problems(t: str, entry: dict, clips: dict, clip_file: str, faces: dict) -> list[str]:
+    """Every motion of a stage's actions names a clip, and every face one of the face set."""
+    problems = []
+    for kind in ("Wait", "Walk", "WaitAction", "TapAction"):
+        for i, a in enumerate(entry.get(kind, [])):
+            cell = f"infos/MiniCharacterActions: {t}/{kind}[{i}]"
+            motion = str(a.get("motion", ""))
+            for m in [motion] + ([f"{motion}_2", f"{motion}_3"] if motion == "10" else []):
+                if m not in clips:
+                    problems.append(f"{cell}: clip {m} is not in {clip_file}")
+            if str(a.get("face", "")) not in faces:
+                problems.append(f"{cell}: face {a.get('face')} is not in the face set")
+        if kind in ("Wait", "Walk") and not entry.get(kind):
+            problems.append(f"infos/MiniCharacterActions: {t}/{kind} is empty")
     return problems

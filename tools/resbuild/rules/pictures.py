@@ -1,9 +1,11 @@
 """Every picture.svg becomes picture.png (+ .sprite.json); every folder NAME.atlas/ of SVGs becomes
 NAME.png and NAME.atlas.json beside it. SVGs whose names begin with "_" are parts that other
-sources include, never rendered on their own."""
+sources include, never rendered on their own. A picture may draw the people of the standing figures
+with `data-figure` elements, as a still does (see stills.py)."""
 
 from __future__ import annotations
 
+import tempfile
 from pathlib import Path
 
 from rule import Rule
@@ -11,7 +13,15 @@ from svg import pack_atlas, render_picture
 
 
 def _picture(rule: Rule) -> None:
-    render_picture(rule.inputs[0], rule.outputs[0])
+    if len(rule.inputs) == 1:
+        render_picture(rule.inputs[0], rule.outputs[0])
+        return
+    from rules.stills import resolved  # the stills' module stamps figures
+
+    with tempfile.TemporaryDirectory() as tmp:
+        stamped = Path(tmp) / rule.inputs[0].name
+        stamped.write_text(resolved(rule.inputs[0], rule.inputs[1].parent))
+        render_picture(stamped, rule.outputs[0])
 
 
 def _atlas(rule: Rule) -> None:
@@ -32,7 +42,10 @@ def rules(src: Path, out: Path):
         if svg.name.startswith("_") or _in_atlas(svg.relative_to(src)):
             continue
         png = out / svg.relative_to(src).with_suffix(".png")
-        found.append(Rule(f"picture {svg.relative_to(src)}", [svg],
+        # a picture that draws people depends on their figures
+        figures = sorted((src / "SpriteAtlas" / "Story").glob("_Character*.svg")) \
+            if "data-figure" in svg.read_text(encoding="utf-8", errors="replace") else []
+        found.append(Rule(f"picture {svg.relative_to(src)}", [svg, *figures],
                           [png, png.with_suffix(".sprite.json")], _picture))
     for folder in sorted(p for p in src.rglob("*.atlas") if p.is_dir()):
         parts = sorted(p for p in folder.glob("*.svg") if not p.name.startswith("_"))

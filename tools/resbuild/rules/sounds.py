@@ -1,7 +1,8 @@
 """Music and sound effects. Every Sounds/NAME.abc (one tune, instruments chosen with %%MIDI program
 lines) becomes Sounds/NAME.ogg: a seamless loop at a common loudness. Every Sounds/NAME.sfx (a
 recipe of synthesised layers, see docs/sound.md) becomes Sounds/NAME.ogg as a short, soft effect,
-or a seamless loop when the recipe says `loop`."""
+or a seamless loop when the recipe says `loop`. The music that travels in the ending bundle is
+made into the staging folder instead (see _delivery.py)."""
 
 from __future__ import annotations
 
@@ -13,6 +14,7 @@ import tempfile
 from pathlib import Path
 
 from rule import Rule
+from rules._delivery import BUNDLED_MUSIC, bundled_music, delivered_sound
 
 RATE = 44100
 # Loudness is measured as RMS over the whole file; sox has no loudness meter, and for music of one
@@ -257,25 +259,31 @@ def rules(src: Path, out: Path):
     found = []
     for abc in _sources(src, ".abc"):
         rel = abc.relative_to(src)
-        found.append(Rule(f"music {rel}", [abc], [out / rel.with_suffix(".ogg")], _music))
+        ogg = bundled_music(out, abc.stem) if abc.stem in BUNDLED_MUSIC else out / rel.with_suffix(".ogg")
+        found.append(Rule(f"music {rel}", [abc], [ogg], _music))
     for sfx in _sources(src, ".sfx"):
         rel = sfx.relative_to(src)
         found.append(Rule(f"effect {rel}", [sfx], [out / rel.with_suffix(".ogg")], _effect))
     return found
 
 
-def _table_names(src: Path, table: str) -> list[str]:
-    """File names that a scenario sound table (infos/pravik/TABLE.tsv) refers to."""
+def _table_cells(src: Path, table: str) -> list[tuple[int, str]]:
+    """(line, file name) of each sound that a scenario sound table (infos/pravik/TABLE.tsv)
+    refers to."""
     path = src / "infos" / "pravik" / f"{table}.tsv"
     if not path.exists():
         return []
-    names = []
-    for line in path.read_text(encoding="utf-8").splitlines():
+    cells_found = []
+    for n, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         cells = line.split("\t")
         if line.startswith("#") or len(cells) < 2:
             continue
-        names.append(re.sub(r"\.(wav|mp3|ogg)$", "", cells[1].strip()))
-    return names
+        cells_found.append((n, re.sub(r"\.(wav|mp3|ogg)$", "", cells[1].strip())))
+    return cells_found
+
+
+def _table_names(src: Path, table: str) -> list[str]:
+    return [name for _, name in _table_cells(src, table)]
 
 
 def check(src: Path, out: Path) -> list[str]:
@@ -286,10 +294,22 @@ def check(src: Path, out: Path) -> list[str]:
     effects = set(GAME_EFFECTS) | set(_table_names(src, "conf_se"))
     effects |= {p.stem for p in _sources(src, ".sfx")}
     loops = {p.stem for p in _sources(src, ".sfx") if parse_recipe(p.read_text())["loop"]}
+    # where each name comes from, for the report: a table cell, else the game's own sound paths
+    where = {n: "the game's sound paths (SoundKeys)" for n in GAME_MUSIC + GAME_EFFECTS}
+    for table in ("conf_se", "conf_bgm"):
+        for n, stem in _table_cells(src, table):
+            where[stem] = f"infos/pravik/{table}.tsv:{n}"
+    where.update({p.stem: str(p.relative_to(src)) for p in _sources(src, ".abc") + _sources(src, ".sfx")})
     for name in sorted(music | effects):
         ogg = out / "Sounds" / f"{name}.ogg"
+        if name in BUNDLED_MUSIC:
+            # measured as packed; what counts is that the bundle holds it
+            ogg = bundled_music(out, name)
+            if not delivered_sound(out, name):
+                problems.append(f"{where[name]}: Sounds/{name} is in no bundle that infos/FileInfos names")
+                continue
         if not ogg.exists():
-            problems.append(f"Sounds/{name}.ogg: missing, but the game plays it")
+            problems.append(f"{where[name]}: Sounds/{name} resolves to nothing: no Sounds/{name}.ogg")
             continue
         s = stats(ogg)
         if s.get("peak", 0.0) >= CHECK_PEAK_DB:

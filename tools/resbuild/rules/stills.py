@@ -15,18 +15,21 @@ drawn.
 
 From the rendered stills come the collection's square thumbnails, packed with any drawings in
 SpriteAtlas/Collection/ into the atlas "Collection" (sprite "collection_" + still name), and the
-pictures shared for an ending (Sprites/Sns/endN: the still under the title logo). The pictures
-shared from a profile (Sprites/Sns/minichara_*) are the standing figure of that stage, smiling, on
-a card of the stage's colours under the logo."""
+pictures shared for an ending (endN: the still under the title logo). The pictures shared from a
+profile (minichara_*) are the standing figure of that stage, smiling, on a card of the stage's
+colours under the logo. The game asks for both as Sprites/Sns/NAME; they are downloaded as loose
+files (see _delivery.py), so they are rendered into the staging folder, not the resources."""
 
 from __future__ import annotations
 
 import re
+import shutil
 import tempfile
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
 from rule import Rule
+from rules._delivery import share_picture
 from svg import SVG_NS, pack_atlas, render_picture
 
 ET.register_namespace("", SVG_NS)
@@ -174,7 +177,14 @@ def _profile(rule: Rule) -> None:
     with tempfile.TemporaryDirectory() as tmp:
         p = Path(tmp) / "share.svg"
         p.write_text(stamp_figures(profile_share(rule.outputs[0].stem, logo), _figures_of(rule), rule.name))
-        render_picture(p, rule.outputs[0])
+        _render_loose(p, rule.outputs[0])
+
+
+def _render_loose(svg: Path, png: Path) -> None:
+    """A picture loaded from a plain file needs no side file: the default pivot and density."""
+    tmp_png = svg.with_suffix(".png")
+    render_picture(svg, tmp_png)
+    shutil.move(tmp_png, png)
 
 
 def _figures_of(rule: Rule) -> Path:
@@ -207,7 +217,7 @@ def _share(rule: Rule) -> None:
     with tempfile.TemporaryDirectory() as tmp:
         p = Path(tmp) / "share.svg"
         p.write_text(share(resolved(still, _figures_of(rule)), logo))
-        render_picture(p, rule.outputs[0])
+        _render_loose(p, rule.outputs[0])
 
 
 def claims(src: Path):
@@ -232,11 +242,10 @@ def rules(src: Path, out: Path):
     for n in range(1, 5):
         still = still_dir / f"_cg_end{n}.svg"
         if still.exists() and logo.exists():
-            png = out / "Sprites" / "Sns" / f"end{n}.png"
             found.append(Rule(f"share picture end{n}", [still, logo, *figures],
-                              [png, png.with_suffix(".sprite.json")], _share))
+                              [share_picture(out, f"end{n}")], _share))
     if logo.exists() and figures:
         for name in PROFILES:
-            png = out / "Sprites" / "Sns" / f"{name}.png"
-            found.append(Rule(f"share picture {name}", [logo, *figures], [png, png.with_suffix(".sprite.json")], _profile))
+            found.append(Rule(f"share picture {name}", [logo, *figures], [share_picture(out, name)],
+                              _profile))
     return found

@@ -11,6 +11,7 @@ from pathlib import Path
 
 from rule import Rule
 from rules._screenplay import PRAVIK, Parser, ScriptError, load_tables, table_json
+from rules._character_checks import character_problems
 from rules._story_checks import (all_texts, asset_problems, glyph_problems, pattern_problems,
                                  story_problems, text_table_problems)
 
@@ -65,9 +66,14 @@ def check(src: Path, out: Path) -> list[str]:
     present = {p.stem for p in d.glob("*.story")}
     for missing in sorted(set(STORY_FILES) - present):
         problems.append(f"{PRAVIK}/{missing}.story: missing")
-    patterns_file = out / PRAVIK / "conf_character.json"
+    # the pattern table is written by hand as JSON without an extension, as the game names it
+    patterns_file = d / "conf_character"
     patterns = json.loads(patterns_file.read_text(encoding="utf-8")) \
         if patterns_file.exists() else None
+    if patterns is None:
+        problems.append(f"{PRAVIK}/conf_character: missing")
+    else:
+        problems += character_problems(patterns, out, f"{PRAVIK}/conf_character")
     stories = {}
     for path in sorted(d.glob("*.story")):
         story = stories[path.stem] = Parser(path, tables).parse()
