@@ -13,6 +13,7 @@
 #include "home/tutorial/home_life_components.h"
 #include "services/analytics/analyze_send_manager.h"
 #include "services/notifications/mobile_notification_manager.h"
+#include "storage/assets/file_manager.h"
 #include "story/player/story_screen.h"
 #include "story/prologue/prologue_screen.h"
 #include "story/story_hooks.h"
@@ -57,6 +58,12 @@ void FillStory() {
   };
   s.addFeverMegaphone = [](int count) {
     CommonManager::AddItemCount(Zarn::Item::FeverMegaphone, count, true);
+  };
+  s.shareToSNS = [](const std::string& text, const std::string& picture,
+                    std::function<void()> done) {
+    CommonManager::StartShareToSNS(&CommonManager::Instance(), text,
+                                   FileManager::Instance().GetSpriteFromFile(picture),
+                                   std::move(done));
   };
   s.showFeverMegaphoneGetDialog = [](int count) {
     PlayerManager::ShowItemGetDialog(Zarn::Item::FeverMegaphone, count);

@@ -13,6 +13,7 @@
 #include "story/player/story_screen.h"
 #include "story/story_components.h"
 #include "test_game.h"
+#include "tests/storage/delivered_cache.h"
 
 class StoryGame {
  public:
@@ -20,6 +21,11 @@ class StoryGame {
     // The app does not wire the layers' components yet; the test does.
     RegisterFrameworkComponents(game.engine().registry());
     RegisterStoryComponents(game.engine().registry());
+    // The endings' music and pictures come with the first download, which a bare stage skips.
+    std::string error;
+    EXPECT_TRUE(UnpackDeliveredCacheFiles(VELMORA_RESOURCES_DIR,
+                                          game.engine().platform().folders.cache, error))
+        << error;
   }
 
   StoryScreen* Open(StoryBranch branch, bool isReplay = false) {

@@ -91,10 +91,11 @@ def title_button(game, field):
     game.do(do="step", seconds=0.5)
 
 
-def main(server, drive):
+def main(server, drive, content):
     root = tempfile.mkdtemp(prefix="velmora-transfer-")
     log = open(os.path.join(root, "games.log"), "w")
-    srv = subprocess.Popen([server, "--data-dir", os.path.join(root, "server"), "--port", "0"],
+    srv = subprocess.Popen([server, "--data-dir", os.path.join(root, "server"), "--port", "0",
+                            "--content-dir", content],
                            stdout=subprocess.PIPE, stderr=log, text=True)
     games = []
     try:
@@ -188,4 +189,4 @@ def main(server, drive):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3]))

@@ -1,12 +1,20 @@
 #include "framework/routines/utility.h"
 
+#include <filesystem>
+
 #include "engine/anim/tween.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/graphic.h"
+#include "storage/assets/file_manager.h"
 
 eng::SpritePtr SpriteLookup::GetSpriteFromFile(const std::string& path) {
-  // Pictures may legitimately be missing (downloads, optional art), so no complaint here.
-  return eng::Assets::Current().FindSprite(path);
+  // Pictures may legitimately be missing (downloads, optional art), so no complaint here. The
+  // downloaded ones (the share pictures) are found through the file manager's cache.
+  if (eng::SpritePtr sprite = eng::Assets::Current().FindSprite(path)) return sprite;
+  FileManager& files = FileManager::Instance();
+  const std::filesystem::path local = files.GetSpritePath(path);
+  if (!local.is_absolute() || !std::filesystem::is_regular_file(local)) return nullptr;
+  return files.GetSpriteFromFile(path);
 }
 
 eng::AtlasPtr SpriteLookup::GetSpriteAtlas(const std::string& spriteAtlasPath) {
