@@ -21,8 +21,8 @@
 #include "services/analytics/adjust_const.h"
 #include "services/analytics/analyze_send_manager.h"
 #include "services/video_ads/video_ad_manager.h"
-#include "storage/audio/audio_manager.h"
 #include "storage/assets/json_manager.h"
+#include "storage/audio/audio_manager.h"
 #include "storage/audio/sound_keys.h"
 #include "story/progress/story_manager.h"
 
