@@ -37,6 +37,7 @@ class HighLowDialog : public eng::Component {
 
   HighLowState State() const { return _highLowState; }
   HighLowGame& Game() { return _highLowGame; }
+  MiniCharacter* Character() const { return _miniCharacter.get(); }
 
  private:
   void ShowPlayCheck();
