@@ -13,10 +13,10 @@ std::vector<ZarnPointData> LocalServerPoints() {
 
 std::vector<ZarnItemData> LocalServerItems() {
   return {
-      {1, "ダイヤ", "icon_dia", "フィーバーメガホンと交換できるキラキラの石"},
-      {2, "EXPコーラ", "icon_exp_cola", "飲むとEXPがぐんと増える"},
-      {3, "フィーバーメガホン", "icon_fever_megaphone", "しばらくの間フィーバーになる"},
-      {4, "データリセット", "icon_data_reset", "データを最初からやり直せる"},
+      {1, "ダイヤ", "item_dia", "フィーバーメガホンと交換できるキラキラの石"},
+      {2, "EXPコーラ", "item_cola", "飲むとEXPがぐんと増える"},
+      {3, "フィーバーメガホン", "item_megaphone", "しばらくの間フィーバーになる"},
+      {4, "データリセット", "item_datareset", "データを最初からやり直せる"},
   };
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
@@ -14,11 +15,13 @@
 #include "framework/dialog/dialog_manager.h"
 #include "framework/screens/screen_fade.h"
 #include "home/exp/exp_manager.h"
+#include "home/exp/mini_chara_type.h"
 #include "home/player/player_manager.h"
 #include "home/screen/dialog_children.h"
 #include "services/analytics/adjust_const.h"
 #include "services/analytics/analyze_send_manager.h"
 #include "services/video_ads/video_ad_manager.h"
+#include "storage/assets/json_manager.h"
 #include "storage/audio/audio_manager.h"
 #include "storage/audio/sound_keys.h"
 #include "story/progress/story_manager.h"
@@ -65,6 +68,7 @@ HighLowDialog* HighLowDialog::Open() {
 
 void HighLowDialog::Awake() {
   _bandSize = _rectResultBand->transform().sizeDelta();
+  PrepareMiniCharacter();
   SetHighLowState(PlayerManager::IsHighLowFirstTime() ? State::PlayCheck : State::GamePlay, false);
   _btnClose->OnClick(this, [this] { OnClose(); });
   _btnShowMovie->OnClick(this, [this] { OnShowMovie(); });
@@ -109,10 +113,31 @@ void HighLowDialog::SetHighLowState(HighLowState state, bool isFade) {
   }
 }
 
+// ネルコ plays at the stage the story has raised him to; the tutorial's little figure is not
+// drawn for a dialog, so before the first level he is shown at the next one.
+void HighLowDialog::PrepareMiniCharacter() {
+  if (!_miniCharacter) return;
+  MiniCharaType type = MiniCharaStageOf(StoryManager::GetNowStoryBranch()).type;
+  if (type == MiniCharaType::None || type == MiniCharaType::Lv01) type = MiniCharaType::Lv02;
+  if (const eng::JsonValue* actions = JsonManager::Instance().Load("MiniCharacterActions"))
+    _miniCharacter->SetActionJson((*actions)[eng::EnumName(type)]);
+  _miniCharacter->ChangeCharacter(type, 1);
+  _miniCharacter->transform().SetLocalPosition({0, MINICHARA_DEFAULT_Y_POS, 0});
+  for (auto* r : _miniCharacter->object().GetComponentsInChildren<eng::SpriteRenderer>(true))
+    _miniCharaSpr.emplace_back(r);
+}
+
+void HighLowDialog::MiniCharacterAct(const char* face, const char* motion) {
+  if (!_miniCharacter) return;
+  _miniCharacter->Face(face);
+  _miniCharacter->Motion(motion);
+}
+
 void HighLowDialog::ShowPlayCheck() {
   if (_miniCharacter) {
     auto p = _miniCharacter->transform().localPosition();
     _miniCharacter->transform().SetLocalPosition({0, p.y, p.z});
+    MiniCharacterAct("8", "1");
   }
   _canvasGroupResult->SetAlpha(0);
   SetGroup(*_canvasGroupResult, false);
@@ -124,11 +149,12 @@ void HighLowDialog::ShowPlayCheck() {
 }
 
 void HighLowDialog::ShowGamePlay() {
-  if (_miniCharacter)
-    eng::Tween(this,
-               _miniCharacter->transform().MoveLocal(
-                   {0, MINICHARA_DEFAULT_Y_POS + MINICHARA_GAME_Y_POS, 0}, eng::Seconds(0.6f)))
-        .Ease(eng::Ease::Linear);
+  if (_miniCharacter) {
+    _miniCharacter->Face("2");
+    _miniCharacter->Walk(0, MINICHARA_DEFAULT_Y_POS + MINICHARA_GAME_Y_POS, 150, [this] {
+      MiniCharacterAct(eng::Random::Range(0, 10) > 2 ? "19" : "9", "15");
+    });
+  }
   _highLowGame.SetCardNumbers();
   _imgCardLeft->SetSprite(HighLowGame::GetCardSprite(_highLowGame.TargetCardNumber(), false));
   _imgCardRight->SetSprite(HighLowGame::GetCardSprite(
@@ -197,6 +223,18 @@ void HighLowDialog::ShowResult(float t) {
   _txtResult->SetText(texts.title);
   _txtFukidashi->SetText(texts.fukidashi);
   _txtMessage->SetText(texts.message);
+  if (_miniCharacter) {
+    // He celebrates or sulks, then settles into the pose that follows.
+    static constexpr std::array<std::pair<const char*, const char*>, 3> kActs{
+        {{"16", "16"}, {"23", "16"}, {"5", "9"}}};
+    const auto [face, motion] = kActs[static_cast<int>(result)];
+    _miniCharacter->Face(face);
+    const float length = _miniCharacter->Motion(motion);
+    if (result != Result::Draw)
+      eng::DelayedCall(this, eng::Seconds(length + 0.5f), [this] {
+        if (_miniCharacter) _miniCharacter->Motion("17");
+      });
+  }
   if (result == Result::Win)
     eng::DelayedCall(this, eng::Seconds(0.5f),
                      [this] { eng::Templates::Instantiate(Blink::kTemplate, &object()); });
@@ -300,8 +338,9 @@ void HighLowDialog::ApplyAward(int award) {
 }
 
 void HighLowDialog::MiniCharacterFade(float alpha, float duration) {
-  if (!_miniCharacter) return;
-  for (auto* r : _miniCharacter->GetComponentsInChildren<eng::SpriteRenderer>(true)) {
+  for (auto& ref : _miniCharaSpr) {
+    eng::SpriteRenderer* r = ref.get();
+    if (!r) continue;
     if (duration <= 0)
       r->SetAlpha(alpha);
     else

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/anim/tween.h"
 #include "engine/core/ref.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "features/highlow/high_low_game.h"
+#include "home/minichara/mini_character.h"
 
 class HighLowDialog : public eng::Component {
   ENG_COMPONENT(HighLowDialog, eng::Component)
@@ -34,6 +37,7 @@ class HighLowDialog : public eng::Component {
 
   HighLowState State() const { return _highLowState; }
   HighLowGame& Game() { return _highLowGame; }
+  MiniCharacter* Character() const { return _miniCharacter.get(); }
 
  private:
   void ShowPlayCheck();
@@ -45,6 +49,8 @@ class HighLowDialog : public eng::Component {
   eng::TweenHandle OnJudgeButton(bool isHigh);
   void OnShowMovie();
   void MiniCharacterFade(float alpha, float duration);
+  void PrepareMiniCharacter();
+  void MiniCharacterAct(const char* face, const char* motion);
   static int Award(HighLowGame::GameResult result);
   static void ApplyAward(int award);
 
@@ -64,12 +70,13 @@ class HighLowDialog : public eng::Component {
   eng::Ref<eng::ui::Button> _btnHigh;
   eng::Ref<eng::ui::Button> _btnLow;
   eng::Ref<eng::ui::Button> _btnClose;
-  eng::OptRef<eng::Object> _miniCharacter;
+  eng::OptRef<MiniCharacter> _miniCharacter;
   ENG_FIELDS(_canvasGroupDialog, _canvasGroupHighLow, _canvasGroupResult, _txtTitle, _txtMessage,
              _txtFukidashi, _txtResult, _rectResultBand, _imgCardLeft, _imgCardRight,
              _imgMelodyIcon, _btnGameStart, _btnShowMovie, _btnHigh, _btnLow, _btnClose,
              _miniCharacter)
 
+  std::vector<eng::Ref<eng::SpriteRenderer>> _miniCharaSpr;
   HighLowState _highLowState = HighLowState::None;
   HighLowGame _highLowGame;
   eng::TweenHandle _cardHop;

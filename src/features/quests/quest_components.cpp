@@ -11,6 +11,7 @@
 #include "features/quests/quest_screen.h"
 #include "framework/framework_hooks.h"
 #include "home/home_hooks.h"
+#include "home/room/room_hooks.h"
 
 void RegisterQuestComponents(eng::ComponentRegistry& registry) {
   registry.Add<QuestManager>();
@@ -28,6 +29,9 @@ void InstallQuestHooks() {
   framework.initDailyQuest = [] { QuestManager::Instance().InitDailyQuest(); };
   framework.reportShareQuest = [] {
     QuestNoticeManager::Instance().Add(QuestKey::ShareCount, QuestType::Main);
+  };
+  RoomHooks::Get().showDailyQuests = [](std::function<void(bool)> onClosed) {
+    return DailyQuestDialog::Show(std::move(onClosed));
   };
   HomeHooks::Get().questNotice = [](const std::string& key, const std::string& type) {
     const auto k = eng::EnumFromName<QuestKey>(key);

@@ -169,8 +169,11 @@ void LoginRoulette::OfferRewardSpin() {
     copy->transform().SetLocalScale({0.5f, 0.5f, 1});
     copy->transform().SetLocalPosition({0, 13, 0});
     copy->SetActive(true);
-    // The copy is a picture: its stop button must not answer.
-    for (auto* b : copy->GetComponentsInChildren<eng::ui::Button>(true)) b->SetInteractable(false);
+    // The copy is a picture of the doubled prizes: its stop button is neither shown nor answers.
+    for (auto* b : copy->GetComponentsInChildren<eng::ui::Button>(true)) {
+      b->SetInteractable(false);
+      b->object().SetActive(false);
+    }
   }
   d->AddAction(
       {},

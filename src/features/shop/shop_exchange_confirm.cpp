@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "features/shop/shop_rows.h"
 #include "features/shop/shop_rules.h"
 #include "framework/app_services/common_manager.h"
 #include "framework/routines/utility.h"
@@ -118,5 +119,5 @@ void ShopExchangeConfirm::OnOk() {
   const int count = _changeCount;
   CommonManager::AddItemCount(item, count, true);
   MessageCenter::Instance().PostNotification(this, kBuyCompleteNotice);
-  HideDialog([item, count] { PlayerManager::ShowItemGetDialog(item, count); }, true);
+  HideDialog([item, count] { shop_rows::ShowItemReceived(item, count); }, true);
 }

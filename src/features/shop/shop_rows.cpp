@@ -34,6 +34,11 @@ Row* CreateRow(const eng::JsonValue& info, eng::Object* parent) {
 
 }  // namespace
 
+void shop_rows::ShowItemReceived(Zarn::Item item, int count) {
+  CustomDialogManager* got = PlayerManager::ShowItemGetDialog(item, count);
+  if (got) got->AddAction([got] { got->HideDialog(); }, {}, {}, {});
+}
+
 void shop_rows::OpenExchange(eng::Trackable* owner, Zarn::Item item, int pricePerUnit) {
   if (CommonManager::ShowDateChangeDialog()) return;
   Connecting::Show();
@@ -98,7 +103,7 @@ void ShopFeverMegaphone::OnMovie() {
         PlayerManager::SaveLatestMovieRewardFeverMegaphoneDate();
         if (self) self->ApplyButton();
         PlayerManager::AddDailyMovieRewardGetCount();
-        PlayerManager::ShowItemGetDialog(Zarn::Item::FeverMegaphone, n);
+        shop_rows::ShowItemReceived(Zarn::Item::FeverMegaphone, n);
       },
       [] {}, [] {});
 }

@@ -15,6 +15,8 @@
 namespace shop_rows {
 // Checks the day and the backend, then opens dialog 67 with this exchange in hand.
 void OpenExchange(eng::Trackable* owner, Zarn::Item item, int pricePerUnit);
+// The item-received dialog for what the shop has just credited; its OK closes it.
+void ShowItemReceived(Zarn::Item item, int count);
 }  // namespace shop_rows
 
 class ShopFeverMegaphone : public eng::Component, public NotificationReceiver {

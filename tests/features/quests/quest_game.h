@@ -24,6 +24,7 @@
 #include "framework/screens/shell_components.h"
 #include "framework/ui/base_button.h"
 #include "home/home_components.h"
+#include "home/room/room_hooks.h"
 #include "services/services_hooks.h"
 #include "storage/clock/date_time_server.h"
 #include "storage/save/save_manager.h"
@@ -36,9 +37,10 @@ class TestHome : public ScreenBase {
   int closed = 0;
   bool expTaken = false;
   void Awake() override {
+    // Through the same seam as the real home's button, so the quests must have filled it.
     _btnDailyQuest->OnClick(
         [this] {
-          DailyQuestDialog::Show([this](bool exp) {
+          RoomHooks::ShowDailyQuests([this](bool exp) {
             ++closed;
             expTaken = exp;
           });

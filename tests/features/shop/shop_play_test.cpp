@@ -68,6 +68,12 @@ TEST(ShopExchange, TradesWithinTheDiamondsAndTenAtMostAndPaysOnce) {
     g.game.Step(0.6);
     EXPECT_EQ(HomeGame::Items(Zarn::Item::Dia), c.expectDias);
     EXPECT_EQ(HomeGame::Items(item), before + c.expectItems);
+    if (c.expectItems > 0) {
+      // What was received stays on show until its OK is pressed.
+      EXPECT_TRUE(g.Press("CenterInDialog"));
+      g.game.Step(0.6);
+      EXPECT_FALSE(g.game.Find("CenterInDialog"));
+    }
   }
 }
 
@@ -93,6 +99,11 @@ TEST(ShopMegaphone, AVideoGivesOneMegaphoneADay) {
   g.game.Tap("ShopFeverMegaphone._btnMovie");
   g.WatchVideo();
   EXPECT_EQ(HomeGame::Items(Zarn::Item::FeverMegaphone), before + 1);
+  // The received megaphone is shown until its OK closes it; the row is then in reach.
+  EXPECT_TRUE(g.Press("CenterInDialog"));
+  g.game.Step(0.6);
+  EXPECT_FALSE(g.game.Find("CenterInDialog"));
+  EXPECT_TRUE(g.game.Find("ShopFeverMegaphone._btnChange")->tap);
   g.WaitForVideo();
   EXPECT_FALSE(g.Press("_btnMovie"));
   g.game.Step(6);
