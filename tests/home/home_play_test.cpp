@@ -83,6 +83,31 @@ TEST(HomePlay, AGameClosedBeforeTheEpisodeStartsOffersItAgainAndKeepsTheCarry) {
   EXPECT_EQ(GaugeText(g), "2/282");
 }
 
+TEST(HomePlay, AGameClosedInAnEpisodeReplaysItAndGoesOnFromItsMark) {
+  HomeGame g({.branch = StoryBranch::Lv02_0, .exp = 176});
+  g.TapBalloon();
+  g.game.Step(1);
+  ASSERT_EQ(g.stories.size(), 1u);
+  EXPECT_EQ(g.stories[0].branch, StoryBranch::Lv02_30);
+
+  // Closed while the episode plays: the next start offers only that episode.
+  g.Restart();
+  EXPECT_EQ(StoryManager::GetInterruptionStoryBranch(), StoryBranch::Lv02_30);
+  EXPECT_EQ(StoryManager::GetHomeStoryBranch(), StoryBranch::Lv02_0);
+  g.game.Step(1);
+  EXPECT_EQ(g.stories.size(), 1u);
+  g.game.Tap("DialogManager._btnClose");
+  g.game.Step(0.5);
+  ASSERT_EQ(g.stories.size(), 2u);
+  EXPECT_EQ(g.stories[1].branch, StoryBranch::Lv02_30);
+  g.FinishStory();
+  g.game.Step(1);
+  // The mark is not passed again and the EXP is the same.
+  EXPECT_EQ(g.stories.size(), 2u);
+  EXPECT_EQ(ExpManager::GetExp(), 182);
+  EXPECT_EQ(GaugeText(g), "182/390");
+}
+
 TEST(HomePlay, TheTutorialsLastEpisodeIsNotLostWhenTheGameIsClosedAsItOpens) {
   HomeGame g({.branch = StoryBranch::Lv01, .tutorialDone = false});
   ASSERT_TRUE(g.tutorial);
