@@ -101,6 +101,8 @@ void BalloonManager::AddBalloons(BalloonType type, int addCount) {
   PlayBalloonSound();
   for (int i = 0; i < addCount && !AtMax(); ++i)
     if (!AddBalloon(type)) break;
+  // The screen filled after an episode must come back after a restart as well.
+  SaveCount(type);
 }
 
 bool BalloonManager::AddBalloon(BalloonType type) {
