@@ -23,6 +23,23 @@ TEST(HomePlay, TapsGiveExpAndTheGaugeFollows) {
   EXPECT_TRUE(g.stories.empty());
 }
 
+TEST(HomePlay, TheFiftiethBalloonTapReportsBothQuestCountersAndTheNextNeither) {
+  HomeGame g({.branch = StoryBranch::Lv02_0});
+  std::vector<std::string> notices;
+  HomeHooks::Get().questNotice = [&](const std::string& key, const std::string& type) {
+    notices.push_back(key + "/" + type);
+  };
+  for (int i = 0; i < 49; ++i) PlayerManager::BalloonTapCountUp();
+  EXPECT_TRUE(notices.empty());
+  g.TapBalloon();
+  EXPECT_EQ(notices,
+            (std::vector<std::string>{"BalloonTapCount/Main", "DailyBalloonTapCount/Daily"}));
+  g.TapBalloon();
+  EXPECT_EQ(notices.size(), 2u);
+  EXPECT_EQ(PlayerManager::GetBalloonTapCount(), 51);
+  EXPECT_EQ(PlayerManager::GetDailyBalloonTapCount(), 51);
+}
+
 TEST(HomePlay, AMarkOpensItsEpisodeOnceAndRecordsItAtOnce) {
   HomeGame g({.branch = StoryBranch::Lv02_0, .exp = 170});
   // Quick taps across the mark: each update takes over the fill still on its way.
