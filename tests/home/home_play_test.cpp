@@ -141,6 +141,18 @@ TEST(HomePlay, TheTutorialsLastEpisodeIsNotLostWhenTheGameIsClosedAsItOpens) {
   EXPECT_EQ(g.stories[0].branch, StoryBranch::Lv02_0);
 }
 
+TEST(HomePlay, TheItemReceivedDialogClosesWithItsOk) {
+  HomeGame g({.branch = StoryBranch::Lv02_0, .dias = 7});
+  PlayerManager::ShowItemGetDialog(Zarn::Item::Dia, 2);
+  g.game.Step(0.5);
+  auto title = g.game.Find("DialogManager._txtTitle");
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->text.value_or(""), "受け取りました");
+  g.game.Tap("CenterInDialog");
+  g.game.Step(1);
+  EXPECT_FALSE(g.game.Find("DialogManager._txtTitle"));
+}
+
 TEST(HomePlay, AColaGivesItsExp) {
   HomeGame g({.branch = StoryBranch::Lv02_0, .colas = 1});
   g.game.Tap("Home._btnCola");

@@ -30,6 +30,8 @@ CustomDialogManager* PlayerManager::ShowItemGetDialog(const std::string& name,
   if (auto* img = Image(d, 0)) Utility::SetImage(*img, fileName, "Item", true);
   FormatOwn(Text(d, 0), name + eng::Format("×{0}", addValue));
   FormatOwn(Text(d, 1), afterCount - addValue, afterCount);
+  // None of the screens that show it has more to do when it closes: its OK simply closes it.
+  d->AddAction([d] { d->HideDialog(); }, {}, {}, {});
   return d;
 }
 
