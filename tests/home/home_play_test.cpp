@@ -165,6 +165,20 @@ TEST(HomePlay, AColaGivesItsExp) {
   EXPECT_EQ(GaugeText(g), "150/180");
 }
 
+TEST(HomePlay, AFeverClearsTheBarsAwayAndBringsThemBack) {
+  HomeGame g({.branch = StoryBranch::Lv03_0, .megaphones = 1, .realShell = true});
+  auto alpha = [&](const char* field) { return g.game.Find(field)->alpha.value_or(-1); };
+  g.game.Tap("Home._btnFever");
+  g.game.Step(0.5);
+  g.game.Tap("CenterInDialog");
+  g.game.Step(1.5);
+  EXPECT_FLOAT_EQ(alpha("Footer._bg"), 0);
+  EXPECT_FLOAT_EQ(alpha("Home._btnCola"), 0);
+  g.game.Step(20);
+  EXPECT_FLOAT_EQ(alpha("Footer._bg"), 1);
+  EXPECT_FLOAT_EQ(alpha("Home._btnCola"), 1);
+}
+
 TEST(HomePlay, AFeverGathersTapsAndPaysThemOnceEvenWhenClosedBeforeItsEnd) {
   HomeGame g({.branch = StoryBranch::Lv02_0, .megaphones = 1});
   g.game.Tap("Home._btnFever");
