@@ -1,7 +1,11 @@
 #include "app/play_hooks.h"
 
 #include "backend/backend_hooks.h"
+#include "backend/notice/notice_web_view.h"
+#include "backend/notice/zarn_notice.h"
 #include "engine/core/engine.h"
+#include "features/quests/daily_quest_dialog.h"
+#include "features/quests/quest_manager.h"
 #include "features/shop/shop.h"
 #include "framework/app_services/common_manager.h"
 #include "framework/framework_hooks.h"
@@ -9,6 +13,7 @@
 #include "home/exp/exp_manager.h"
 #include "home/home_hooks.h"
 #include "home/player/player_manager.h"
+#include "home/room/room_hooks.h"
 #include "home/screen/home.h"
 #include "home/tutorial/home_life_components.h"
 #include "services/analytics/analyze_send_manager.h"
@@ -96,6 +101,21 @@ void FillHome() {
     if (auto* shop = screens.Get<Shop>(ScreenState::Shop)) shop->ShowTab(ShopActiveTab::Item);
   };
 }
+
+void FillRoom() {
+  auto& r = RoomHooks::Get();
+  r.showDataResetItemUseDialog = [] { PlayerManager::ShowDataResetItemUseDialog(); };
+  r.isUnReceiveQuest = [] { return &QuestManager::Instance().IsUnReceiveQuestProperty(); };
+  r.isUnReceiveDailyQuest = [] {
+    return &QuestManager::Instance().IsUnReceiveDailyQuestProperty();
+  };
+  r.showDailyQuests = [](std::function<void(bool)> onClosed) {
+    return DailyQuestDialog::Show(std::move(onClosed));
+  };
+  r.showNoticeWebView = [](eng::Object* area) { ZarnNotice::ShowNoticeWebView(area); };
+  r.hideNoticeWebView = [] { ZarnNotice::HideNoticeWebView(); };
+  r.setLastTimeReadNotice = [] { ZarnNotice::SetLastTimeReadNotice(); };
+}
 }  // namespace
 
 void FillPlayHooks() {
@@ -103,6 +123,7 @@ void FillPlayHooks() {
   FillBackend();
   FillStory();
   FillHome();
+  FillRoom();
   InstallHomeTutorial();
 }
 

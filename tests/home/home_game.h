@@ -231,6 +231,8 @@ class HomeGame {
 
   void Restart() {
     game.Restart();
+    // A new run shows no story player, whatever was playing when the game was closed.
+    _stage.playing = false;
     _stage.tutorial = nullptr;
     BootHome(game.engine(), nullptr, _stage);
     game.Step(0.1);

@@ -23,6 +23,23 @@ TEST(HomePlay, TapsGiveExpAndTheGaugeFollows) {
   EXPECT_TRUE(g.stories.empty());
 }
 
+TEST(HomePlay, TheFiftiethBalloonTapReportsBothQuestCountersAndTheNextNeither) {
+  HomeGame g({.branch = StoryBranch::Lv02_0});
+  std::vector<std::string> notices;
+  HomeHooks::Get().questNotice = [&](const std::string& key, const std::string& type) {
+    notices.push_back(key + "/" + type);
+  };
+  for (int i = 0; i < 49; ++i) PlayerManager::BalloonTapCountUp();
+  EXPECT_TRUE(notices.empty());
+  g.TapBalloon();
+  EXPECT_EQ(notices,
+            (std::vector<std::string>{"BalloonTapCount/Main", "DailyBalloonTapCount/Daily"}));
+  g.TapBalloon();
+  EXPECT_EQ(notices.size(), 2u);
+  EXPECT_EQ(PlayerManager::GetBalloonTapCount(), 51);
+  EXPECT_EQ(PlayerManager::GetDailyBalloonTapCount(), 51);
+}
+
 TEST(HomePlay, AMarkOpensItsEpisodeOnceAndRecordsItAtOnce) {
   HomeGame g({.branch = StoryBranch::Lv02_0, .exp = 170});
   // Quick taps across the mark: each update takes over the fill still on its way.
@@ -83,6 +100,31 @@ TEST(HomePlay, AGameClosedBeforeTheEpisodeStartsOffersItAgainAndKeepsTheCarry) {
   EXPECT_EQ(GaugeText(g), "2/282");
 }
 
+TEST(HomePlay, AGameClosedInAnEpisodeReplaysItAndGoesOnFromItsMark) {
+  HomeGame g({.branch = StoryBranch::Lv02_0, .exp = 176});
+  g.TapBalloon();
+  g.game.Step(1);
+  ASSERT_EQ(g.stories.size(), 1u);
+  EXPECT_EQ(g.stories[0].branch, StoryBranch::Lv02_30);
+
+  // Closed while the episode plays: the next start offers only that episode.
+  g.Restart();
+  EXPECT_EQ(StoryManager::GetInterruptionStoryBranch(), StoryBranch::Lv02_30);
+  EXPECT_EQ(StoryManager::GetHomeStoryBranch(), StoryBranch::Lv02_0);
+  g.game.Step(1);
+  EXPECT_EQ(g.stories.size(), 1u);
+  g.game.Tap("DialogManager._btnClose");
+  g.game.Step(0.5);
+  ASSERT_EQ(g.stories.size(), 2u);
+  EXPECT_EQ(g.stories[1].branch, StoryBranch::Lv02_30);
+  g.FinishStory();
+  g.game.Step(1);
+  // The mark is not passed again and the EXP is the same.
+  EXPECT_EQ(g.stories.size(), 2u);
+  EXPECT_EQ(ExpManager::GetExp(), 182);
+  EXPECT_EQ(GaugeText(g), "182/390");
+}
+
 TEST(HomePlay, TheTutorialsLastEpisodeIsNotLostWhenTheGameIsClosedAsItOpens) {
   HomeGame g({.branch = StoryBranch::Lv01, .tutorialDone = false});
   ASSERT_TRUE(g.tutorial);
@@ -99,6 +141,18 @@ TEST(HomePlay, TheTutorialsLastEpisodeIsNotLostWhenTheGameIsClosedAsItOpens) {
   EXPECT_EQ(g.stories[0].branch, StoryBranch::Lv02_0);
 }
 
+TEST(HomePlay, TheItemReceivedDialogClosesWithItsOk) {
+  HomeGame g({.branch = StoryBranch::Lv02_0, .dias = 7});
+  PlayerManager::ShowItemGetDialog(Zarn::Item::Dia, 2);
+  g.game.Step(0.5);
+  auto title = g.game.Find("DialogManager._txtTitle");
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->text.value_or(""), "受け取りました");
+  g.game.Tap("CenterInDialog");
+  g.game.Step(1);
+  EXPECT_FALSE(g.game.Find("DialogManager._txtTitle"));
+}
+
 TEST(HomePlay, AColaGivesItsExp) {
   HomeGame g({.branch = StoryBranch::Lv02_0, .colas = 1});
   g.game.Tap("Home._btnCola");
@@ -109,6 +163,20 @@ TEST(HomePlay, AColaGivesItsExp) {
   EXPECT_EQ(HomeGame::Items(Zarn::Item::ExpCola), 0);
   EXPECT_TRUE(g.stories.empty());
   EXPECT_EQ(GaugeText(g), "150/180");
+}
+
+TEST(HomePlay, AFeverClearsTheBarsAwayAndBringsThemBack) {
+  HomeGame g({.branch = StoryBranch::Lv03_0, .megaphones = 1, .realShell = true});
+  auto alpha = [&](const char* field) { return g.game.Find(field)->alpha.value_or(-1); };
+  g.game.Tap("Home._btnFever");
+  g.game.Step(0.5);
+  g.game.Tap("CenterInDialog");
+  g.game.Step(1.5);
+  EXPECT_FLOAT_EQ(alpha("Footer._bg"), 0);
+  EXPECT_FLOAT_EQ(alpha("Home._btnCola"), 0);
+  g.game.Step(20);
+  EXPECT_FLOAT_EQ(alpha("Footer._bg"), 1);
+  EXPECT_FLOAT_EQ(alpha("Home._btnCola"), 1);
 }
 
 TEST(HomePlay, AFeverGathersTapsAndPaysThemOnceEvenWhenClosedBeforeItsEnd) {

@@ -137,6 +137,31 @@ TEST(HomeMyPage, ANewNameShowsAtOnceAndTheMenuOpensItsDialogs) {
   EXPECT_TRUE(Shown(g, "Mypage._btnDataReset"));
 }
 
+TEST(HomeMyPage, TheDataResetItemStartsAfreshOnlyWhenTheBackendMarksTheDataBroken) {
+  HomeGame g({.branch = StoryBranch::Lv03_0, .exp = 40, .realShell = true});
+  PlayerManager::ShowDataResetItemUseDialog();
+  g.game.Step(0.5);
+  EXPECT_FALSE(Shown(g, "DialogManager._txtTitle")) << "a sound save is left alone";
+
+  ZarnManager::Instance()._clientUserState =
+      static_cast<int>(Zarn::ClientUserState::USER_DATA_BROKEN);
+  PlayerManager::ShowDataResetItemUseDialog();
+  g.game.Step(0.5);
+  EXPECT_EQ(TextOf(g, "DialogManager._txtTitle"), "データリセット");
+  g.game.Tap("LeftInDialog").Step(1);
+  EXPECT_FALSE(Shown(g, "DialogManager._txtTitle"));
+  EXPECT_EQ(ExpManager::GetExp(), 40);
+
+  PlayerManager::ShowDataResetItemUseDialog();
+  g.game.Step(0.5);
+  g.game.Tap("RightInDialog").Step(1);
+  EXPECT_EQ(TextOf(g, "DialogManager._txtTitle"), "本当にリセットする？");
+  g.game.Tap("RightInDialog").Step(1);
+  EXPECT_EQ(ExpManager::GetExp(), 0);
+  EXPECT_EQ(StoryManager::GetNowStoryBranch(), StoryBranch::Prologue);
+  EXPECT_EQ(SaveManager::Instance().GetInt(kPlayer, "test"), 1);
+}
+
 TEST(HomeDebugPanel, DebugButtonsAddExpAndTheSwitchFoldsThePanel) {
   HomeGame g({.branch = StoryBranch::Lv03_0});
   ASSERT_TRUE(CommonManager::IsDebugBuild());

@@ -120,7 +120,13 @@ AtlasPtr Assets::LoadAtlas(std::string_view path) {
     w = j["size"][0].get<int>();
     h = j["size"][1].get<int>();
   }
-  auto texture = std::make_shared<Texture>(gpu_, decoder_, picture, w, h);
+  // The sprites outlive the table they were cut from: the next lookup reads the table again but
+  // must find the picture they share, or every lookup uploads another copy and breaks batches.
+  auto texture = textures_[picture.string()].lock();
+  if (!texture) {
+    texture = std::make_shared<Texture>(gpu_, decoder_, picture, w, h);
+    textures_[picture.string()] = texture;
+  }
   std::string why;
   auto atlas =
       ReadAtlasTable(*table, std::filesystem::path(path).filename().string(), texture, &why);

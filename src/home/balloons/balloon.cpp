@@ -56,8 +56,10 @@ void Balloon::SetText(const std::string& txt) {
 
 void Balloon::SetLayer(int layer) {
   // All the backs of a layer, then all its texts: two draw calls a layer however many balloons.
-  if (auto* c = GetComponent<eng::ui::Canvas>()) c->SetSortingOrder(1 + 2 * layer);
-  if (auto* c = _txtBalloon->GetComponent<eng::ui::Canvas>()) c->SetSortingOrder(2 + 2 * layer);
+  // They start just above the shown screen (5) and stay under the tutorial's dim (10).
+  if (auto* c = GetComponent<eng::ui::Canvas>()) c->SetSortingOrder(kFirstOrder + 2 * layer);
+  if (auto* c = _txtBalloon->GetComponent<eng::ui::Canvas>())
+    c->SetSortingOrder(kFirstOrder + 1 + 2 * layer);
 }
 
 void Balloon::Show() {

@@ -33,6 +33,7 @@ class Balloon : public eng::Component {
   void SetText(const std::string& txt);
   // Balloons of one layer never overlap; a higher layer draws whole (back and text) over a lower.
   void SetLayer(int layer);
+  static constexpr int kFirstOrder = 6;
   void Show();
   void Tap(const EndAction& endAction);
   void StartScaleTween();

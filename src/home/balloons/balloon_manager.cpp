@@ -1,5 +1,6 @@
 #include "home/balloons/balloon_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -44,6 +45,17 @@ void BalloonManager::Initialize(TapAction tapAction, std::function<void()> fever
     return id < 0 || id >= static_cast<int>(_balloonPositions.size());
   });
   _isMaxBalloonProperty.SetValue(AtMax());
+}
+
+eng::Vec2 BalloonManager::PlaceOf(int id) const {
+  eng::Vec2 at = _balloonPositions[static_cast<size_t>(id)];
+  float low = at.y, high = at.y;
+  for (const eng::Vec2& p : _balloonPositions) {
+    low = std::min(low, p.y);
+    high = std::max(high, p.y);
+  }
+  at.y = balloon_rules::FitRow(at.y, low, high, transform().rect().height, kBalloonHeight);
+  return at;
 }
 
 void BalloonManager::StartUpdate() {
@@ -101,6 +113,8 @@ void BalloonManager::AddBalloons(BalloonType type, int addCount) {
   PlayBalloonSound();
   for (int i = 0; i < addCount && !AtMax(); ++i)
     if (!AddBalloon(type)) break;
+  // The screen filled after an episode must come back after a restart as well.
+  SaveCount(type);
 }
 
 bool BalloonManager::AddBalloon(BalloonType type) {
@@ -123,7 +137,7 @@ bool BalloonManager::AddBalloon(BalloonType type) {
     ++_serifCount;
     sprite = _serifCount % 2 == 1 ? _spSerif2 : _spSerif1;
   }
-  const eng::Vec2 at = _balloonPositions[static_cast<size_t>(id)];
+  const eng::Vec2 at = PlaceOf(id);
   balloon->SetInfo(type, id, at.x, at.y, *offset, sprite, text);
   balloon->SetLayer(static_cast<size_t>(id) < _positionLayers.size()
                         ? _positionLayers[static_cast<size_t>(id)]

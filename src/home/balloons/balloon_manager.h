@@ -64,7 +64,10 @@ class BalloonManager : public BalloonManagerBase {
   const std::vector<int>& FreePositions() const { return _hideBalloonID; }
 
  private:
+  static constexpr float kBalloonHeight = 150;
   bool AddBalloon(BalloonType type);
+  // Where place `id` is on this screen's height.
+  eng::Vec2 PlaceOf(int id) const;
   void AddSerifBalloon();
   void UpdateTime();
   void UpdateTimeFever();

@@ -1,5 +1,7 @@
 #include "home/balloons/balloon_rules.h"
 
+#include <algorithm>
+
 namespace balloon_rules {
 
 CatchUp ForElapsed(long long elapsedSeconds, int maxCount) {
@@ -12,6 +14,13 @@ CatchUp ForElapsed(long long elapsedSeconds, int maxCount) {
   else if (elapsedSeconds >= interval)
     c.add = static_cast<int>(n);
   return c;
+}
+
+float FitRow(float y, float low, float high, float height, float balloonHeight) {
+  const float span = high - low;
+  if (span <= 0 || height <= balloonHeight) return y;
+  const float scale = std::min(1.0f, (height - balloonHeight) / span);
+  return (y - (low + high) / 2) * scale;
 }
 
 BalloonType FeverKind(int shownBefore) {

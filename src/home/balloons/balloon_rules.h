@@ -23,4 +23,9 @@ CatchUp ForElapsed(long long elapsedSeconds, int maxCount = kMaxBalloonCount);
 // A fever brings a call-out balloon whenever the balloons on screen are a multiple of three.
 BalloonType FeverKind(int shownBefore);
 
+// The places are laid out for the tallest screen; on a shorter one their rows close up so that
+// every balloon (`balloonHeight` tall) stays inside the layer, between the header and the buttons.
+// `y` is a place's height, [low, high] the span of all places, `height` the layer's.
+float FitRow(float y, float low, float high, float height, float balloonHeight);
+
 }  // namespace balloon_rules

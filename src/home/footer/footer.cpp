@@ -8,6 +8,7 @@
 #include "framework/routines/utility.h"
 #include "framework/screens/screen_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "home/player/player_manager.h"
 #include "home/room/room_hooks.h"
 #include "storage/clock/date_time_server.h"
 
@@ -58,6 +59,12 @@ void Footer::Awake() {
   if (auto* quest = RoomHooks::IsUnReceiveQuest()) quest->Subscribe(this, check);
   GiftManager::Instance().IsUnReceiveGiftProperty().Subscribe(this, check);
   ZarnManager::Instance().IsUnreadProperty().Subscribe(this, check);
+  // The bar is made after the home screen's first show: while the home tutorial runs it starts
+  // hidden, as the tutorial would have left it, until the tutorial's last episode ends.
+  if (!PlayerManager::IsTutorialFinish() && _canvasGroup) {
+    _canvasGroup->SetBlocksRaycasts(false);
+    _canvasGroup->SetAlpha(0);
+  }
 }
 
 void Footer::MoveBottom(float duration) {

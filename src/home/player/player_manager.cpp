@@ -67,6 +67,14 @@ int PickUniform(int n) {
   return eng::Random::Range(0, n);
 }
 
+bool IsBalloonTapMilestone(int v) {
+  return std::find(kBalloonTapMilestones.begin(), kBalloonTapMilestones.end(), v) !=
+         kBalloonTapMilestones.end();
+}
+bool IsDailyBalloonTapGoal(int v) {
+  return v == 50;
+}
+
 }  // namespace
 
 PlayerManager& PlayerManager::Instance() {
@@ -122,21 +130,28 @@ int PlayerManager::GetBalloonTapCount() {
   return GetInt(P::BalloonTapCount);
 }
 void PlayerManager::AddBalloonTapCount() {
-  Add(P::BalloonTapCount, 1, "Main", [](int v) {
-    return std::find(kBalloonTapMilestones.begin(), kBalloonTapMilestones.end(), v) !=
-           kBalloonTapMilestones.end();
-  });
+  Add(P::BalloonTapCount, 1, "Main", IsBalloonTapMilestone);
 }
 int PlayerManager::GetDailyBalloonTapCount() {
   return GetInt(P::DailyBalloonTapCount);
 }
 void PlayerManager::AddDailyBalloonTapCount() {
-  Add(P::DailyBalloonTapCount, 1, "Daily", [](int v) { return v == 50; });
+  Add(P::DailyBalloonTapCount, 1, "Daily", IsDailyBalloonTapGoal);
 }
 void PlayerManager::BalloonTapCountUp() {
   if (!IsTutorialFinish()) return;
-  AddBalloonTapCount();
-  AddDailyBalloonTapCount();
+  // Every balloon tap counts twice; the two counters go to the file in one write, which the
+  // tap's frame can afford.
+  const int total = GetInt(P::BalloonTapCount) + 1;
+  const int today = GetInt(P::DailyBalloonTapCount) + 1;
+  Store()
+      .SetInt(kFile, Key(P::BalloonTapCount), total)
+      .SetInt(kFile, Key(P::DailyBalloonTapCount), today)
+      .Save(kFile);
+  if (IsBalloonTapMilestone(total))
+    HomeHooks::QuestNotice(std::string(eng::EnumName(P::BalloonTapCount)), "Main");
+  if (IsDailyBalloonTapGoal(today))
+    HomeHooks::QuestNotice(std::string(eng::EnumName(P::DailyBalloonTapCount)), "Daily");
 }
 int PlayerManager::GetDailyCallOutCount() {
   return GetInt(P::DailyCallOutCount);

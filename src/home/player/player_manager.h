@@ -88,6 +88,8 @@ class PlayerManager : public eng::Component {
                                                 int afterCount);
   static CustomDialogManager* ShowItemGetDialog(Zarn::Item item, int addValue);
   static void ShowBelongingDialog();
+  // Only for a player whose data the backend marks as broken: a reset to a new game, confirmed.
+  static void ShowDataResetItemUseDialog();
 
   static void SendRegularMobileNotification();
   static void SendExpTankMaxMobileNotification();

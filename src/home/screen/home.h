@@ -69,6 +69,9 @@ class Home : public ScreenBase {
   BalloonManagerBase* Balloons() const { return _balloonManager.get(); }
   MiniCharacterManagerBase* MiniChara() const { return _characterManager.get(); }
   ExpEffectManagerBase* ExpEffects() const { return _expEffectManager.get(); }
+  // What the home tutorial borrows: the call-out button and the lower button group.
+  eng::ui::Button* CallOutButton() const { return _btnTap ? _btnTap->button() : nullptr; }
+  eng::ui::CanvasGroup* LowerGroup() const { return _cgFooter.get(); }
 
  private:
   friend class HomeStart;

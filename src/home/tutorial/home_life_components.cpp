@@ -33,12 +33,7 @@ void InstallHomeTutorial() {
                                          std::function<void()> onFinished) -> HomeTutorialBase* {
     Home* home = parent ? parent->GetComponent<Home>() : nullptr;
     if (!home) return nullptr;
-    // The call-out button and the lower group are the home screen's own; they are found by the
-    // names its template gives them.
-    eng::Object* tap = parent->FindDeep("_btnTap");
-    eng::Object* footer = parent->FindDeep("_cgFooter");
-    return HomeTutorial::Create(parent, tap ? tap->GetComponent<eng::ui::Button>() : nullptr,
-                                footer ? footer->GetComponent<eng::ui::CanvasGroup>() : nullptr,
+    return HomeTutorial::Create(parent, home->CallOutButton(), home->LowerGroup(),
                                 dynamic_cast<BalloonManager*>(home->Balloons()), home->ExpEffects(),
                                 home->MiniChara(), std::move(onFinished));
   };

@@ -46,6 +46,19 @@ TEST_F(AssetLookup, AMissingSpriteIsComplainedAboutOnce) {
   EXPECT_NE(problems[1].find("Character01:chara01_eye05"), std::string::npos);
 }
 
+TEST_F(AssetLookup, SpritesOfOneAtlasShareItsPictureAfterTheTableIsGone) {
+  WritePicture("SpriteAtlas/Common", 32, 16, {255, 255, 255, 255});
+  WriteText("SpriteAtlas/Common.atlas.json",
+            R"({"size": [32, 16], "sprites": {
+                 "a": {"rect": [0, 0, 16, 16], "ppu": 1, "pivot": [0.5, 0.5], "border": [0,0,0,0], "size": [16, 16]},
+                 "b": {"rect": [16, 0, 16, 16], "ppu": 1, "pivot": [0.5, 0.5], "border": [0,0,0,0], "size": [16, 16]}}})");
+  auto& a = engine->assets();
+  auto first = a.ResolveSprite("SpriteAtlas/Common:a");
+  auto second = a.ResolveSprite("SpriteAtlas/Common:b");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->texture, second->texture);
+}
+
 TEST_F(AssetLookup, AtlasSpritesComeFromTheirRectangles) {
   WritePicture("SpriteAtlas/Story/Character01", 64, 32, {255, 255, 255, 255});
   WriteText("SpriteAtlas/Story/Character01.atlas.json",

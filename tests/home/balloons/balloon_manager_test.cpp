@@ -96,7 +96,6 @@ TEST_F(BalloonLayerTest, SavedBalloonsComeBackAfterARestart) {
   Begin();
   scene.balloons->AddBalloons(BalloonType::Serif, 5);
   scene.balloons->AddCallOutBalloon();
-  PlayerManager::SetSerifBalloonCount(5);
   Reopen();
   Begin();
   scene.balloons->StartAdd();
@@ -104,6 +103,14 @@ TEST_F(BalloonLayerTest, SavedBalloonsComeBackAfterARestart) {
   EXPECT_EQ(scene.balloons->GetSerifCount(), 5);
   EXPECT_EQ(scene.balloons->GetCallOutCount(), 1);
   EXPECT_EQ(OnScreen().size(), 6u);
+
+  // The screen filled up after an episode, then closed at once.
+  scene.balloons->AddMaxBalloons(BalloonType::Serif);
+  Reopen();
+  Begin();
+  scene.balloons->StartAdd();
+  Seconds(0.5);
+  EXPECT_EQ(Shown(), 20);
 }
 
 TEST_F(BalloonLayerTest, AFeverAddsABalloonEveryFifthOfASecondAndEndsOnce) {

@@ -1,6 +1,8 @@
 // The arithmetic of the balloons' catch-up and of a fever's kinds.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "home/balloons/balloon_rules.h"
 
 TEST(BalloonRules, TimeAwayMakesUpOneLineBalloonPerTenSeconds) {
@@ -27,4 +29,20 @@ TEST(BalloonRules, AFeverBringsACallOutOnEveryThirdBalloon) {
                               BalloonType::CallOut, BalloonType::Serif, BalloonType::Serif};
   for (int shown = 0; shown < 6; ++shown)
     EXPECT_EQ(balloon_rules::FeverKind(shown), want[shown]) << shown;
+}
+
+TEST(BalloonRules, RowsCloseUpOnAShorterScreenAndEveryBalloonStaysInside) {
+  // Places from -340 to 760, balloons 150 tall: the tall screen's layer (1296) keeps the spacing,
+  // the 16:9 one (862) closes it up.
+  struct Row {
+    float height, y, want;
+  } rows[] = {{1296, 760, 550}, {1296, -340, -550}, {1296, 210, 0},
+              {862, 760, 356},  {862, -340, -356},  {100, 760, 760}};
+  for (const Row& r : rows) {
+    const float got = balloon_rules::FitRow(r.y, -340, 760, r.height, 150);
+    EXPECT_NEAR(got, r.want, 0.5f) << r.height << " " << r.y;
+    if (r.height > 150) {
+      EXPECT_LE(std::abs(got) + 75, r.height / 2 + 0.5f);
+    }
+  }
 }
