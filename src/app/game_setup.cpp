@@ -106,22 +106,20 @@ void FillHooks(const eng::JsonValue& settings, const std::string& backend,
   };
 }
 
-// The server answers on its own thread, so it reads the game's wall clock from a copy that the
-// main thread refreshes every frame; in the driver that clock is virtual.
+// The server answers on its own thread and reads the game's wall clock there (both clocks may
+// be read from any thread), so that a request sent on the way back from the background already
+// sees the time that passed; in the driver that clock is virtual.
 class ServerClock : public eng::FrameSystem {
  public:
-  explicit ServerClock(const eng::Clock& clock) : clock_(clock) { Refresh(); }
-  void BeforeUpdate() override { Refresh(); }
+  explicit ServerClock(const eng::Clock& clock) : clock_(clock) {}
   std::chrono::system_clock::time_point Now() const {
     return std::chrono::system_clock::time_point(
         std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::duration<double>(seconds_.load())));
+            std::chrono::duration<double>(clock_.WallTime())));
   }
 
  private:
-  void Refresh() { seconds_.store(clock_.WallTime()); }
   const eng::Clock& clock_;
-  std::atomic<double> seconds_{0};
 };
 
 bool StartEmbeddedServer(GameContext& game, std::string* base, std::string* error) {

@@ -2,6 +2,8 @@
 // whose time only moves when it is told to (a frame of 1/60 s, or time spent in the background).
 #pragma once
 
+#include <atomic>
+
 #include "engine/platform/device.h"
 
 namespace desk {
@@ -20,15 +22,16 @@ class VirtualClock final : public eng::Clock {
  public:
   // `wallStart` is the wall-clock time (seconds since 1970, UTC) at virtual time 0.
   explicit VirtualClock(double wallStart) : wallStart_(wallStart) {}
-  double Now() const override { return now_; }
-  double WallTime() const override { return wallStart_ + now_; }
+  // Both may be read from any thread (the embedded server asks for the time on its own).
+  double Now() const override { return now_.load(); }
+  double WallTime() const override { return wallStart_ + now_.load(); }
   void Advance(double seconds) {
-    if (seconds > 0) now_ += seconds;
+    if (seconds > 0) now_.store(now_.load() + seconds);
   }
 
  private:
   double wallStart_;
-  double now_ = 0;
+  std::atomic<double> now_{0};
 };
 
 // Reads "yyyy-MM-dd HH:mm:ss" as Japan time (UTC+9, which has no daylight saving) and gives
