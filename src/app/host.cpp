@@ -85,6 +85,9 @@ GameHost::~GameHost() {
   p_->textInput.reset();
   p_->http.reset();
   p_->audio.reset();
+  // A driver library may have come in after the context was made (a shader compiler at its first
+  // use); it is pinned too before the context goes.
+  if (p_->sdlVideo) desk::KeepGraphicsDriversLoaded();
   p_->window.reset();
   if (p_->sdlVideo) desk::StopVideo();
 }
