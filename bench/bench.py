@@ -76,7 +76,8 @@ class WindowGame:
 
     def find_window(self):
         for _ in range(100):
-            out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Velmora$"],
+            out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.p.pid),
+                                  "--name", "^Velmora$"],
                                  capture_output=True, text=True)
             if out.stdout.split():
                 self.window = out.stdout.split()[0]
@@ -135,47 +136,56 @@ def drive_home(root, work, fl):
     env = dict(os.environ, VELMORA_FRAME_LOG=log.path, SDL_VIDEODRIVER="offscreen")
     # Two hours behind Japan's clock, so that the window started later sees time go forwards.
     d = Drive(str(root / "build/bin/velmora-drive"), data, japan_now(-2), env=env)
-    state = {"frames": [], "home": False}
+    state = {"frames": [], "home": False, "tap_ms": []}
+
+    def tapped(field):
+        frames = log.read()
+        state["frames"] += frames
+        if field == "Balloon._btnBalloonTap":
+            state["tap_ms"] += [f.update_us / 1000 for f in frames if f.notes & {"down", "up"}]
+
     try:
         d.step(3)
-        state["home"] = play_road(d, home_ready, limit=900)
+        state["home"] = play_road(d, home_ready, limit=900, tapped=tapped)
         look = d.look()
         if not state["home"]:
-            print(f"  the home screen without the tutorial was not reached: it stops at "
-                  f"'{message(look['objects'])}'", flush=True)
+            print(f"  the home screen without the tutorial was not reached: the tutorial stops "
+                  f"at '{message(look['objects'])}' with nothing to tap", flush=True)
         # Balloons come while time passes.
         d.do(do="background", seconds=3600)
         d.step(3)
+        state["frames"] += log.read()
         look = d.look()
         count = len(balloons(look["objects"]))
-        where = "home" if state["home"] else "home, tutorial still on"
-        shots = [d.do(do="screenshot", path=str(work / f"home-{i}.png")) for i in range(10)]
-        shutil.copy(work / "home-9.png", work / "home.png")
-        draw_ms = median([s["draw_ms"] for s in shots[1:]])
+        state["where"] = where = "home" if state["home"] else "home, tutorial still on"
+        state["count"] = count
+        shots = [d.do(do="screenshot", path=str(work / f"home-{i}.png")) for i in range(5)]
+        shutil.copy(work / "home-4.png", work / "home.png")
         calls = shots[-1]["draw_calls"]
-        report(f"drawing the home screen ({where}, {count} balloons), driver offscreen",
-               f"{draw_ms:.2f} ms, {calls} draw calls",
-               f"{3 * fl['ms']:.2f} ms (3 x floor), 30 draw calls",
-               draw_ms <= 3 * fl["ms"] and calls <= 30)
+        report(f"draw calls of the {where} screen with {count} balloons (driver)", f"{calls}",
+               "30", calls <= 30)
+        print(f"    (the driver's draw_ms, without waiting for the rasteriser: "
+              f"{median([s['draw_ms'] for s in shots[1:]]):.2f} ms)")
         log.read()
         d.step(5)
         quiet = [f.update_us for f in log.read() if not f.notes]
         us = median(quiet)
-        report(f"the same frame without drawing ({count} balloons), driver", f"{us:.0f} µs",
+        report(f"the same frame without drawing, {count} balloons (driver)", f"{us:.0f} µs",
                "50 µs", us <= 50)
         target = balloons(d.look()["objects"])
         if target:
             d.tap(*target[0]["tap"])
-            tap = [f.update_us for f in log.read() if f.notes & {"down", "up"}]
-            ms = max(tap) / 1000
-            report("the frame of a balloon tap, driver", f"{ms:.2f} ms", "3 ms", ms <= 3)
+            tapped("Balloon._btnBalloonTap")
+        if state["tap_ms"]:
+            ms = max(state["tap_ms"])
+            report(f"the frame of a balloon tap (driver, {len(state['tap_ms']) // 2} taps, "
+                   f"the slower of press and release)", f"{ms:.2f} ms", "3 ms", ms <= 3)
         else:
-            report("the frame of a balloon tap", "not measured: no balloon on the screen", "3 ms",
+            report("the frame of a balloon tap", "not measured: no balloon was tapped", "3 ms",
                    None)
-        state["count"] = count
     finally:
         d.quit()
-        state["frames"] = log.read()
+        state["frames"] += log.read()
     return data, state
 
 
@@ -194,7 +204,7 @@ def window_home(root, work, fl, data, state):
         time.sleep(6)
         g.pump()
         mb = g.rss()
-        where = "home" if state["home"] else "home, tutorial still on"
+        where = state.get("where", "home")
         report(f"resident memory at the {where}", f"{mb:.0f} MB", f"{2 * fl['mb']:.0f} MB",
                mb <= 2 * fl["mb"])
         start = len(g.frames)
@@ -205,11 +215,11 @@ def window_home(root, work, fl, data, state):
         if drawn:
             ms = median([f.draw_us for f in drawn]) / 1000
             calls = int(median([f.calls for f in drawn]))
-            report(f"drawing the {where} screen, window (balloons as the driver left them)",
+            report(f"drawing the {where} screen in the window",
                    f"{ms:.2f} ms, {calls} draw calls, {len(drawn)} of {len(recent)} frames drew",
                    f"{3 * fl['ms']:.2f} ms, 30 draw calls", ms <= 3 * fl["ms"] and calls <= 30)
         us = median([f.update_us for f in recent])
-        report(f"the same frame without drawing, window", f"{us:.0f} µs", "50 µs", us <= 50)
+        report("the same frame without drawing (window)", f"{us:.0f} µs", "50 µs", us <= 50)
         minimised(g)
     finally:
         g.stop()

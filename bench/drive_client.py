@@ -70,29 +70,32 @@ def message(objects):
     return ""
 
 
-def play_road(d, until, limit=600):
-    """Taps along the road until `until(look)` holds; False if it never does."""
+def play_road(d, until, limit=600, tapped=None):
+    """Taps along the road until `until(look)` holds; False if it never does. `tapped(field)`
+    hears each tap, after it, by the field it was aimed at."""
     for _ in range(limit):
         look = d.look()
         objects = look["objects"]
         if until(look):
             return True
-        pick = None
+        pick, aim = None, None
         for want in ROAD:
             o = tappable(objects, want)
             if o:
-                pick = o["tap"]
+                pick, aim = o["tap"], want
                 break
         if not pick and "呼びかけボタンを押して" in message(objects):
             # The tutorial's call-out button takes taps although the dim layer hides its tap point.
             for o in objects:
                 if "Home._btnTap" in fields(o) and o.get("rect"):
                     x, y, w, h = o["rect"]
-                    pick = [x + w / 2, y + h / 2]
+                    pick, aim = [x + w / 2, y + h / 2], "Home._btnTap"
         if not pick:
             d.step(0.5)
             continue
         d.tap(*pick)
+        if tapped:
+            tapped(aim)
         d.step(0.2)
     return False
 
