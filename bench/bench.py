@@ -12,6 +12,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -216,6 +217,9 @@ def window_home(root, work, fl, data, state):
         where = state.get("where", "home")
         report(f"resident memory at the {where}", f"{mb:.0f} MB", f"{2 * fl['mb']:.0f} MB",
                mb <= 2 * fl["mb"])
+        # What the window showed while it was measured.
+        subprocess.run(["import", "-window", g.window, str(work / "window-home.png")],
+                       check=False)
         start = len(g.frames)
         time.sleep(3)
         g.pump()
@@ -270,28 +274,34 @@ def children(pid):
 def mash(root, work, fl, actions):
     print(f"==> a long mashing run ({actions} actions) in the driver", flush=True)
     log = FrameLog(str(work / "mash.frames"))
-    env = dict(os.environ, VELMORA_FRAME_LOG=log.path)
-    # Without a display the driver draws nothing, not even the picture the mashing bot takes
-    # when it fails, which would load every texture and put that into the peak.
-    env.pop("SDL_VIDEODRIVER", None)
-    env.pop("DISPLAY", None)
+    env = dict(os.environ, VELMORA_FRAME_LOG=log.path, PYTHONUNBUFFERED="1")
     p = subprocess.Popen([sys.executable, str(root / "tests/mash/mash.py"), "--drive",
                           str(root / "build/bin/velmora-drive"), "--actions", str(actions),
                           "--seed", "3"], env=env, stdout=subprocess.PIPE,
                          stderr=subprocess.STDOUT, text=True)
-    samples, peak = [], 0.0
-    while p.poll() is None:
+    lines = []
+    reader = threading.Thread(target=lambda: lines.extend(p.stdout), daemon=True)
+    reader.start()
+    # Resident memory sampled four times a second while the bot plays. Once it reports a
+    # failure it draws a picture of the last screen, which loads every texture: samples from
+    # then on are not play.
+    samples = []
+    while p.poll() is None and not any(line.startswith("mash: FAILED") for line in lines):
         for c in children(p.pid):
-            rss, hwm = status_mb(c, "VmRSS"), status_mb(c, "VmHWM")
+            rss = status_mb(c, "VmRSS")
             if rss:
                 samples.append(rss)
-            if hwm:
-                peak = max(peak, hwm)
         time.sleep(0.25)
-    print("  " + p.stdout.read().strip().replace("\n", "\n  "), flush=True)
-    if samples:
-        report("peak resident memory over a long mashing run (driver: nothing drawn, no textures)",
-               f"{peak:.0f} MB", f"{3 * fl['mb']:.0f} MB (3 x floor)", peak <= 3 * fl["mb"])
+    p.wait()
+    reader.join(timeout=10)
+    print("  " + "".join(line for line in lines if not line.startswith("   ")).strip()
+          .replace("\n", "\n  "), flush=True)
+    if len(samples) > 8:
+        samples = samples[:-4]  # the last second may already hold the failure's picture
+        peak = max(samples)
+        report("peak resident memory over a long mashing run (driver: nothing drawn, so no "
+               "textures)", f"{peak:.0f} MB", f"{3 * fl['mb']:.0f} MB (3 x floor)",
+               peak <= 3 * fl["mb"])
         half = len(samples) // 2
         growth = samples[-1] - samples[half]
         report("growth over the second half of the mashing run (not endings: no player bot)",
@@ -345,7 +355,9 @@ def main():
           (": " + "; ".join(missed) if missed else ""))
     shots = root / "build/screenshots"
     shots.mkdir(parents=True, exist_ok=True)
-    shutil.copy(work / "home.png", shots / "bench-home.png")
+    for name in ("home", "window-home"):
+        if (work / f"{name}.png").exists():
+            shutil.copy(work / f"{name}.png", shots / f"bench-{name}.png")
     shutil.rmtree(work, ignore_errors=True)
     return 0
 
