@@ -117,10 +117,12 @@ def window_title(root, work, fl):
     print("==> the window on an empty data directory", flush=True)
     g = WindowGame(root, work / "title-data", work, "title")
     try:
-        g.wait(lambda: g.log.first_picture is not None, 60)
+        if not g.wait(lambda: g.log.first_picture is not None, 60):
+            raise RuntimeError("the window drew nothing in a minute")
         report("start to first picture", f"{g.log.first_picture:.2f} s",
                f"{2 * fl['start']:.2f} s (2 x floor)", g.log.first_picture <= 2 * fl["start"])
-        g.wait(lambda: g.scene() == "ZarnTitleScene", 60)
+        if not g.wait(lambda: g.scene() == "ZarnTitleScene", 60):
+            raise RuntimeError("the window never showed the title")
         time.sleep(5)  # the title's own animations have played
         mb = g.rss()
         report("resident memory at the title", f"{mb:.0f} MB", f"{2 * fl['mb']:.0f} MB",
@@ -206,11 +208,16 @@ def window_home(root, work, fl, data, state):
     g = WindowGame(root, copy, work, "home")
     try:
         g.find_window()
-        g.wait(lambda: g.scene() == "ZarnTitleScene", 60)
-        time.sleep(4)
-        # Where the title's start button takes a tap at 563x1218 (the driver's look says so).
-        g.click(282, 609)
-        g.wait(lambda: g.scene() == "MainScene", 60)
+        if not g.wait(lambda: g.scene() == "ZarnTitleScene", 60):
+            raise RuntimeError("the window never showed the title")
+        # Where the title's start button takes a tap at 563x1218 (the driver's look says so);
+        # it takes taps once the title's opening has played.
+        for _ in range(15):
+            g.click(282, 609)
+            if g.wait(lambda: g.scene() != "ZarnTitleScene", 2):
+                break
+        if not g.wait(lambda: g.scene() == "MainScene", 60):
+            raise RuntimeError(f"a click on the title did not lead home (scene {g.scene()})")
         time.sleep(6)
         g.pump()
         mb = g.rss()
