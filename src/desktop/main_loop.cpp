@@ -6,10 +6,12 @@
 #include <chrono>
 #include <thread>
 
+#include "desktop/frame_log.h"
 #include "desktop/sdl_input.h"
 #include "desktop/text_input.h"
 #include "desktop/window.h"
 #include "engine/core/engine.h"
+#include "engine/scene/scene_graph.h"
 
 namespace desk {
 namespace {
@@ -44,7 +46,12 @@ class Loop {
       engine_.Frame(std::min(start - last, kLongestFrame));
       last = start;
       if (hooks_.poll) hooks_.poll();
-      if (engine_.Draw()) window_.Present();
+      const double updated = Seconds();
+      const bool drew = engine_.Draw();
+      if (drew) window_.Present();
+      if (log_.on())
+        log_.Frame(updated - start, Seconds() - updated, drew, drew ? engine_.drawCalls() : 0,
+                   engine_.scenes().active().name());
       // Vsync already paced a presented frame; a frame with nothing to draw, or a display without
       // vsync, waits for the next tick here.
       const double left = kFrame - (Seconds() - start);
@@ -64,6 +71,7 @@ class Loop {
   void SetBackground(bool on) {
     if (background_ == on) return;
     background_ = on;
+    log_.Note(on ? "background" : "foreground");
     engine_.SetPaused(on);
     if (on && hooks_.flush) hooks_.flush();
   }
@@ -128,6 +136,7 @@ class Loop {
   SdlTextInput& text_;
   const LoopHooks& hooks_;
   InputState input_;
+  FrameLog log_;
   bool background_ = false;
   bool quit_ = false;
 };

@@ -87,8 +87,10 @@ void Driver::Frame() {
   auto& http = host_->http();
   while (http.InFlight()) http.Wait(100);
   host_->virtualClock()->Advance(kFrame);
+  timing_.Begin(engine());
   engine().Frame(kFrame);
   host_->services().Poll();
+  timing_.End(engine());
 }
 
 void Driver::Step(double seconds) {
@@ -98,8 +100,10 @@ void Driver::Step(double seconds) {
 
 void Driver::Tap(float x, float y) {
   engine().Input(eng::PointerDown{x, y});
+  timing_.Mark("down");
   Frame();
   engine().Input(eng::PointerUp{x, y});
+  timing_.Mark("up");
   Frame();
 }
 
@@ -128,6 +132,7 @@ bool Driver::Type(const std::string& text, std::string* error) {
 }
 
 void Driver::Background(double seconds) {
+  timing_.Note("background");
   host_->SetBackground(true);
   host_->virtualClock()->Advance(seconds);
   // Notifications fall due while the game sleeps, as they would on the phone.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/host.h"
+#include "drive/frame_timing.h"
 #include "drive/look.h"
 
 namespace drive {
@@ -53,6 +54,7 @@ class Driver {
  private:
   explicit Driver(std::unique_ptr<app::GameHost> host) : host_(std::move(host)) {}
   std::unique_ptr<app::GameHost> host_;
+  FrameTiming timing_;
   bool quit_ = false;
 };
 

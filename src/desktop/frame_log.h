@@ -1,0 +1,40 @@
+// A record of what each frame cost, for the benchmarks. When the environment variable
+// VELMORA_FRAME_LOG names a file, every frame appends one line to it; without it nothing is
+// timed or written and the game runs as it always does.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+namespace desk {
+
+class FrameLog {
+ public:
+  // Opens (appends to) the file that VELMORA_FRAME_LOG names, if any.
+  FrameLog();
+  ~FrameLog();
+  FrameLog(const FrameLog&) = delete;
+  FrameLog& operator=(const FrameLog&) = delete;
+
+  bool on() const { return file_ != nullptr; }
+  // One frame: the update's and the drawing's seconds (drawing includes presenting), whether it
+  // drew, its draw calls, the active scene and free words that say what else was going on.
+  // The first frame that drew also writes "first_picture" with the seconds since the process
+  // started.
+  void Frame(double update, double draw, bool drew, int drawCalls, std::string_view scene,
+             std::string_view notes = {});
+  // A line of its own, such as going to the background.
+  void Note(std::string_view what);
+
+ private:
+  std::FILE* file_ = nullptr;
+  bool pictured_ = false;
+};
+
+// Seconds since the kernel started this process, so that loading the program counts too.
+double SecondsSinceProcessStart();
+
+// Monotonic seconds, for timing a frame.
+double MonotonicSeconds();
+
+}  // namespace desk
