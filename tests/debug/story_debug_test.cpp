@@ -146,6 +146,7 @@ TEST(DebugStoryTab, TheStateButtonShowsTheRowsLockedOpenAndAsSavedAndTheTrialOpe
     g.game.Tap("StoryListDebug._btnDebugStateChange").Step(0.1);
     EXPECT_EQ(g.TextOf(label), l.label);
     EXPECT_EQ(rowOpen("Ep_End1"), l.end1Open) << l.label;
+    EXPECT_TRUE(rowOpen("Ep_Prologue")) << "the prologue stays open: " << l.label;
   }
 
   EXPECT_FALSE(g.game.Find("StoryListDebug._btnDebugEndResultStart"));

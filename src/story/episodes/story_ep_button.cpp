@@ -103,7 +103,8 @@ void StoryEpButton::DebugNoticeNormal(const Notification&) {
   if (auto* img = _btnEpisode->object().GetComponent<eng::ui::Image>()) img->SetNativeSize();
 }
 void StoryEpButton::DebugNoticeAllLock(const Notification&) {
-  ShowState(false);
+  // The prologue stays open: every save has read it.
+  ShowState(_storyBranch == B::Prologue);
 }
 void StoryEpButton::DebugNoticeAllOpen(const Notification&) {
   ShowState(true);
