@@ -34,9 +34,9 @@ void InstallHomeTutorial() {
     Home* home = parent ? parent->GetComponent<Home>() : nullptr;
     if (!home) return nullptr;
     // The call-out button and the lower group are the home screen's own; they are found by the
-    // names its template gives them.
+    // names its template gives them (the lower group's canvas group sits on "_rectFooter").
     eng::Object* tap = parent->FindDeep("_btnTap");
-    eng::Object* footer = parent->FindDeep("_cgFooter");
+    eng::Object* footer = parent->FindDeep("_rectFooter");
     return HomeTutorial::Create(parent, tap ? tap->GetComponent<eng::ui::Button>() : nullptr,
                                 footer ? footer->GetComponent<eng::ui::CanvasGroup>() : nullptr,
                                 dynamic_cast<BalloonManager*>(home->Balloons()), home->ExpEffects(),
