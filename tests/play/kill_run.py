@@ -61,12 +61,10 @@ def compare(before, after):
 
 
 def progress(data):
-    """What a life may add: story place, unlocks, read chapters, EXP and taps."""
+    """The story's place: the current episode, the unlocked ones and the chapters read."""
     story = saves.read(data, 'story')
-    player = saves.read(data, 'player')
     return (int(story.get('StoryBranch', 0)), len(saves.unlocked(data)),
-            sum(1 for k in story if k.startswith('IsAlreadyReadChapter_')),
-            story.get('Exp'), story.get('ExpGaugeAmount'), player.get('BalloonTapCount'))
+            sum(1 for k in story if k.startswith('IsAlreadyReadChapter_')))
 
 
 class Playthrough:
@@ -76,7 +74,7 @@ class Playthrough:
         self.args = args
         self.data = new_data_dir('velmora-kill-')
         self.kills = 0
-        self.lives_without_progress = 0
+        self.idle_seconds = 0.0  # game time played since the story last moved on
 
     def life(self, kill):
         """One run of the game; returns True once the ending is reached."""
@@ -86,6 +84,7 @@ class Playthrough:
         bot = Bot(g, PLANS[self.ending], stuck_after=self.args.stuck)
         bot.skip_stories = True  # a chapter read before a kill need not be read again
         moves = 0
+        self.last_game = g
         try:
             while self.ending not in saves.unlocked(self.data):
                 bot.move()
@@ -126,11 +125,11 @@ class Playthrough:
                 raise GameError('after kill %d (%s): %s' % (self.kills, kill, '; '.join(faults)))
             before = after
             now = progress(self.data)
-            self.lives_without_progress = 0 if now != mark else self.lives_without_progress + 1
+            self.idle_seconds = 0.0 if now != mark else self.idle_seconds + self.last_game.seconds
             mark = now
-            if self.lives_without_progress > self.args.idle_lives:
-                raise GameError('%d lives in a row without progress at %s' % (
-                    self.lives_without_progress, saves.BRANCH_NAME.get(now[0])))
+            if self.idle_seconds > self.args.idle:
+                raise GameError('the story has not moved on for %.0f s of game time at %s' % (
+                    self.idle_seconds, saves.BRANCH_NAME.get(now[0])))
             if done:
                 break
         missing = [b for b in saves.route(self.ending) if b not in saves.unlocked(self.data)]
@@ -148,8 +147,8 @@ def main():
     ap.add_argument('--mean-saves', type=int, default=150,
                     help='mean number of saved files before a kill inside the game')
     ap.add_argument('--stuck', type=float, default=180.0, help='game seconds without progress')
-    ap.add_argument('--idle-lives', type=int, default=40,
-                    help='lives in a row that may pass without progress')
+    ap.add_argument('--idle', type=float, default=3 * 3600,
+                    help='game seconds over all lives that may pass without the story moving on')
     args = ap.parse_args()
     rng = random.Random(args.seed)
     began = time.monotonic()
