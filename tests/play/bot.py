@@ -105,18 +105,19 @@ class Bot:
         buttons = screen.with_field('ChoiceButton._btnChoice')
         if not buttons:
             return None
+        branch = saves.story_branch(self.game.data_dir)
+        target = self.plan['level7'] if branch >= saves.BRANCH['Lv07A_0'] else self.plan['route']
         want = None
         for b in buttons:
             title = ''.join(screen.texts_under(b))
             value = self.values.get(title)
             if value is None:
                 raise GameError('an answer that no script holds: %r' % title)
-            branch = saves.story_branch(g_dir(self))
-            target = self.plan['level7'] if branch >= saves.BRANCH['Lv07A_0'] else self.plan['route']
             if value == target:
                 want = b
         if want is None:
-            want = buttons[0]
+            raise GameError('no answer of value %d among %s' % (
+                target, [screen.texts_under(b) for b in buttons]))
         self.tap(want)
         self.game.step(0.5)
         return 'choice'
@@ -245,7 +246,3 @@ class Bot:
                 self.game.step(0.3)
             return 'call'
         return None
-
-
-def g_dir(bot):
-    return bot.game.data_dir
