@@ -114,10 +114,12 @@ class Playthrough:
         while True:
             kill = None
             if self.kills < kills_wanted:
+                # Exponential lives: mostly short, now and then long enough for a stretch that
+                # saves nothing on its way (the tutorial starts again from its first line).
                 if self.rng.random() < 0.5:
-                    kill = ('moves', self.rng.randint(1, 2 * self.args.mean_moves))
+                    kill = ('moves', 1 + int(self.rng.expovariate(1 / self.args.mean_moves)))
                 else:
-                    kill = ('saves', self.rng.randint(1, 2 * self.args.mean_saves))
+                    kill = ('saves', 1 + int(self.rng.expovariate(1 / self.args.mean_saves)))
             done = self.life(kill)
             after = saves.read_all(self.data)
             faults = compare(before, after)
