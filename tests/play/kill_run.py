@@ -74,6 +74,7 @@ class Playthrough:
         self.args = args
         self.data = new_data_dir('velmora-kill-')
         self.kills = 0
+        self.inside = 0  # kills inside the game, right after a saved file
         self.idle_seconds = 0.0  # game time played since the story last moved on
 
     def life(self, kill):
@@ -104,6 +105,7 @@ class Playthrough:
             if mode == 'saves' and status == -9:
                 g.kill()
                 self.kills += 1
+                self.inside += 1
                 return self.ending in saves.unlocked(self.data)
             g.kill()
             raise
@@ -171,9 +173,9 @@ def main():
     except GameError as e:
         print('FAILED: %s' % e, file=sys.stderr)
         print('data directory: %s' % plays[-1].data, file=sys.stderr)
-    print('%s: %d kills, %d playthroughs, %.0f s' % (
-        'passed' if ok else 'failed', sum(p.kills for p in plays), len(plays),
-        time.monotonic() - began))
+    print('%s: %d kills (%d of them right after a saved file), %d playthroughs, %.0f s' % (
+        'passed' if ok else 'failed', sum(p.kills for p in plays),
+        sum(p.inside for p in plays), len(plays), time.monotonic() - began))
     return 0 if ok else 1
 
 
