@@ -55,6 +55,10 @@ ParseResult ParseOptions(int argc, char** argv, bool driver, AppOptions* out) {
   if (driver) {
     cli.add_option("--seed", out->seed, "seed of the game's random source")->type_name("N");
     cli.add_option("--now", now, "Japan time at start")->type_name("\"yyyy-MM-dd HH:mm:ss\"");
+    cli.add_option("--kill-after-saves", out->killAfterSaves,
+                   "die by SIGKILL right after the Nth saved file, as a sudden power cut would")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
   }
   try {
     cli.parse(argc, argv);

@@ -23,6 +23,7 @@ struct AppOptions {
   // The driver's own.
   uint64_t seed = 0;
   std::optional<double> now;  // wall-clock start, seconds since 1970 (UTC)
+  long killAfterSaves = 0;    // > 0: the process kills itself right after that many saved files
 };
 
 struct ParseResult {

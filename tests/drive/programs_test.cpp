@@ -59,6 +59,26 @@ TEST_F(ProgramsTest, DriveAnswersEachLineAndEndsWithItsInput) {
   EXPECT_EQ(answers[3].begin().key(), "ok");  // "ok" leads every answer
 }
 
+TEST_F(ProgramsTest, DriveDiesRightAfterTheSavedFileItWasToldTo) {
+  const std::string input = "{\"do\":\"step\",\"seconds\":5}\n{\"do\":\"look\"}\n";
+  auto whole = Start(VELMORA_DRIVE_PROGRAM, DataDir() + " --kill-after-saves 1000000", input);
+  EXPECT_EQ(whole.status, 0) << whole.err;
+  EXPECT_NE(whole.out.find("objects"), std::string::npos);
+  std::filesystem::remove_all(dir / "data");
+  auto killed = Start(VELMORA_DRIVE_PROGRAM, DataDir() + " --kill-after-saves 1", input);
+  EXPECT_NE(killed.status, 0);
+  EXPECT_EQ(killed.out.find("objects"), std::string::npos) << "it played on after its first save";
+  // The file it saved is in place and whole.
+  int wholeFiles = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir / "data" / "files")) {
+    std::string bytes;
+    if (e.path().extension() == ".json" && desk::ReadWholeFile(e.path(), &bytes) &&
+        bytes.find("\"keys\"") != std::string::npos && bytes.ends_with("}\n"))
+      ++wholeFiles;
+  }
+  EXPECT_EQ(wholeFiles, 1);
+}
+
 TEST_F(ProgramsTest, BadOptionsGetOneLineAndStatus2) {
   for (const char* program : {VELMORA_DRIVE_PROGRAM, VELMORA_PROGRAM}) {
     auto r = Start(program, DataDir() + " --screen big", "");

@@ -153,6 +153,31 @@ TEST(HomePlay, TheItemReceivedDialogClosesWithItsOk) {
   EXPECT_FALSE(g.game.Find("DialogManager._txtTitle"));
 }
 
+TEST(HomePlay, AGameKilledBetweenTheSavesThatOpenAnEpisodeOffersThatEpisodeAgain) {
+  struct Case {
+    StoryBranch saved;
+    bool tutorialDone;
+    StoryBranch recorded, owed;
+  };
+  // Killed after the tutorial's end was saved but before its episode was recorded; and after an
+  // episode was recorded as interrupted but before it became the current one.
+  for (const Case& c :
+       {Case{StoryBranch::tutorial, false, StoryBranch::None, StoryBranch::Lv02_0},
+        Case{StoryBranch::Lv02_60, true, StoryBranch::Lv03_0, StoryBranch::Lv03_0}}) {
+    SCOPED_TRACE(std::string(eng::EnumName(c.saved)));
+    HomeGame g({.branch = c.saved, .tutorialDone = c.tutorialDone});
+    if (c.recorded != StoryBranch::None) StoryManager::SaveInterruptionStoryBranch(c.recorded);
+    g.Restart();
+    g.game.Step(1);
+    ASSERT_TRUE(g.game.Find("DialogManager._btnClose"));
+    g.game.Tap("DialogManager._btnClose");
+    g.game.Step(0.5);
+    ASSERT_EQ(g.stories.size(), 1u);
+    EXPECT_EQ(g.stories[0].branch, c.owed);
+    EXPECT_EQ(StoryManager::GetNowStoryBranch(), c.owed);
+  }
+}
+
 TEST(HomePlay, AColaGivesItsExp) {
   HomeGame g({.branch = StoryBranch::Lv02_0, .colas = 1});
   g.game.Tap("Home._btnCola");

@@ -1,10 +1,12 @@
 // velmora-drive: the game without a window on a virtual clock, one JSON request per line on
 // standard input, one JSON answer per line on standard output; the log goes to standard error.
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "drive/driver.h"
+#include "storage/save/save_database.h"
 
 int main(int argc, char** argv) {
   app::HostConfig config;
@@ -13,6 +15,10 @@ int main(int argc, char** argv) {
     std::fprintf(parsed.status ? stderr : stdout, "%s\n", parsed.message.c_str());
     return parsed.status;
   }
+  if (const long limit = config.options.killAfterSaves; limit > 0)
+    SaveDataBase::SetAfterSave([limit, saved = 0L]() mutable {
+      if (++saved >= limit) std::raise(SIGKILL);
+    });
   std::string error;
   int status = 0;
   auto driver = drive::Driver::Create(config, &error, &status);

@@ -90,11 +90,12 @@ void HomeGauge::Settle(const GaugePlan& plan, int exp, StoryLevel level) {
   h._expCount->SetText(ExpCountText(plan.numerator, plan.denominator));
   h._expGauge->SetFillAmount(plan.fill);
   if (h._playStoryBranch != StoryBranch::None) {
-    // The episode is the current one and recorded as interrupted before the mark that opens it
-    // is saved: a game closed from here on offers the episode again and never skips it.
+    // The episode is recorded as interrupted, then made the current one, before the mark that
+    // opens it is saved: a game killed between any two of these saves offers the episode again
+    // and never skips it.
     _storyPending = true;
-    StoryManager::UpdateStoryBranch(h._playStoryBranch);
     StoryManager::SaveInterruptionStoryBranch(h._playStoryBranch);
+    StoryManager::UpdateStoryBranch(h._playStoryBranch);
   }
   StoryManager::SaveExpGaugeAmount(plan.fill);
   UpdateExpGaugeCallback(plan.levelUp, exp, level);
@@ -120,8 +121,8 @@ void HomeGauge::StartStory() {
   if (branch == StoryBranch::None) return;
   _storyPending = true;
   // The gauge recorded its episode already; the end of the tutorial comes here directly.
-  if (StoryManager::GetNowStoryBranch() != branch) StoryManager::UpdateStoryBranch(branch);
   StoryManager::SaveInterruptionStoryBranch(branch);
+  if (StoryManager::GetNowStoryBranch() != branch) StoryManager::UpdateStoryBranch(branch);
   SendStoryProgressEvent(branch);
   if (auto* b = h.Balloons()) b->PauseAdd();
   if (auto* m = h.MiniChara()) m->StopAction();
@@ -174,6 +175,10 @@ void HomeGauge::RestartStory() {
     HomeExtensions::StartYorinRoomTutorial(true);
     return;
   }
+  // Killed after the episode was recorded but before it became the current one: it is now.
+  if (branch >= StoryBranch::Lv02_0 && branch <= StoryBranch::Lv07Bb_60 &&
+      StoryManager::GetNowStoryBranch() < branch)
+    StoryManager::UpdateStoryBranch(branch);
   const std::string name(eng::EnumName(branch));
   StoryPlayRequest r;
   r.branch = branch;

@@ -43,8 +43,14 @@ void HomeStart::StartBySavedBranch() {
     h.ExpPropertySubscribe();
     return;
   }
+  const bool tutorialLeft = !PlayerManager::IsTutorialFinish() &&
+                            (branch == StoryBranch::Lv02_0 || branch == StoryBranch::tutorial);
+  // Killed as the finished tutorial handed over to its episode: that episode is still owed.
+  if (tutorialLeft && branch == StoryBranch::tutorial &&
+      StoryManager::GetInterruptionStoryBranch() == StoryBranch::None)
+    StoryManager::SaveInterruptionStoryBranch(StoryBranch::Lv02_0);
   const bool interrupted = StoryManager::GetInterruptionStoryBranch() != StoryBranch::None;
-  if (branch == StoryBranch::Lv02_0 && !PlayerManager::IsTutorialFinish()) {
+  if (tutorialLeft) {
     h.UpdateMiniCharaType(MiniCharaType::Lv02);
     if (interrupted) ShowInterruptionDialog();
     return;

@@ -56,6 +56,11 @@ void SyncPath(const fs::path& p, int flags) {
   }
 }
 
+std::function<void()>& AfterSave() {
+  static std::function<void()> hook;
+  return hook;
+}
+
 const std::regex& TemporaryName() {
   static const std::regex re(R"(\d{5,}_\d{6}_\d{1,5})");
   return re;
@@ -69,6 +74,10 @@ SaveDataBase::SaveDataBase(std::string path, std::string fileName)
 
 void SaveDataBase::SetStampSource(std::function<std::string()> source) {
   StampSource() = std::move(source);
+}
+
+void SaveDataBase::SetAfterSave(std::function<void()> hook) {
+  AfterSave() = std::move(hook);
 }
 
 bool SaveDataBase::Load() {
@@ -130,6 +139,7 @@ bool SaveDataBase::Save() {
     fs::remove(temp, ec);
     return false;
   }
+  if (AfterSave()) AfterSave()();
   return true;
 }
 

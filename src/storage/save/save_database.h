@@ -36,6 +36,9 @@ class SaveDataBase {
   // The temporary file's name: the game clock's time as yyyyMMdd_HHmmss, "_" and a number. The
   // game clock installs this; without it the engine's own time is used.
   static void SetStampSource(std::function<std::string()> source);
+  // Called after every file that a save has put in place; a test that kills the game between
+  // two saves of one frame counts them here.
+  static void SetAfterSave(std::function<void()> hook);
   // Removes temporary files that a killed save left in the directory.
   static void RemoveLeftoverTemporaries(const std::filesystem::path& dir);
 
