@@ -5,6 +5,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <filesystem>
 #include <memory>
@@ -44,6 +45,14 @@ class DebugGame {
 
   // Taps the button whose label reads `label`: the nearest ancestor of the label that takes taps.
   void TapLabel(const std::string& label) {
+    if (auto at = LabelTap(label)) {
+      game.Tap(at->x, at->y);
+      return;
+    }
+    ADD_FAILURE() << "no button labelled " << label;
+  }
+  // Where a tap reaches the button labelled `label`; none when it is scrolled out of reach.
+  std::optional<eng::Vec2> LabelTap(const std::string& label) {
     auto look = game.Look();
     auto byId = [&look](int id) -> const drive::LookObject* {
       for (auto& o : look)
@@ -53,12 +62,9 @@ class DebugGame {
     for (auto& o : look) {
       if (!o.text || *o.text != label) continue;
       for (const drive::LookObject* p = &o; p; p = p->parent ? byId(*p->parent) : nullptr)
-        if (p->tap) {
-          game.Tap(p->tap->x, p->tap->y);
-          return;
-        }
+        if (p->tap) return p->tap;
     }
-    ADD_FAILURE() << "no button labelled " << label;
+    return std::nullopt;
   }
   bool Shows(const std::string& text) {
     for (auto& o : game.Look())

@@ -189,7 +189,10 @@ TEST(DebugDialogList, EveryDefinitionHasARowAndARowOpensItsDialog) {
   for (int id = 1; id <= last; ++id) {
     auto name = Common::ConvertEnumToName<Dialog::Name>(id);
     if (name && infos.Has(*name)) continue;
-    g.TapLabel(name ? *name : std::to_string(id));
+    const std::string label = name ? *name : std::to_string(id);
+    for (int i = 0; i < 12 && !g.LabelTap(label); ++i)
+      g.game.Drag({280, 900}, {280, 600}).Step(0.3);
+    g.TapLabel(label);
     g.game.Step(0.4);
     EXPECT_EQ(DialogsOnCanvas(), before) << id;
     break;

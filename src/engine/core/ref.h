@@ -15,6 +15,8 @@ class Trackable {
  public:
   Trackable() : life_(std::make_shared<Life>()) {}
   Trackable(const Trackable&) : life_(std::make_shared<Life>()) {}
+  // An assigned object keeps its own life: nothing is copied, so self-assignment is harmless.
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
   Trackable& operator=(const Trackable&) { return *this; }
   virtual ~Trackable() { life_->alive = false; }
   const std::shared_ptr<Life>& life() const { return life_; }

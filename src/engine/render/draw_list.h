@@ -8,6 +8,7 @@
 // group's place, and by the members' own keys inside.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -111,7 +112,7 @@ class DrawList {
 
 // Packs a colour for a vertex.
 inline Vertex MakeVertex(Vec2 p, float u, float v, Color c) {
-  auto ch = [](float x) { return static_cast<uint8_t>(Clamp01(x) * 255.f + 0.5f); };
+  auto ch = [](float x) { return static_cast<uint8_t>(std::lround(Clamp01(x) * 255.f)); };
   return {p.x, p.y, u, v, ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 

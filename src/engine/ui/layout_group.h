@@ -21,7 +21,8 @@ inline float AnchorX(TextAnchor a) {
 }
 // 0 top, 0.5 middle, 1 bottom (measured downwards).
 inline float AnchorFromTop(TextAnchor a) {
-  return static_cast<float>(static_cast<int>(a) / 3) / 2;
+  const int row = static_cast<int>(a) / 3;  // the anchors come in rows of three
+  return static_cast<float>(row) / 2;
 }
 
 struct LayoutSizes {
