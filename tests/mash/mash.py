@@ -55,11 +55,17 @@ class Game:
         return answer
 
     def quit(self):
+        """Quits as closing the window does; a failed exit or a sanitizer's report is a crash."""
         try:
             self.do(do="quit")
         except Crash:
             pass
-        self.p.wait(timeout=30)
+        self.p.wait(timeout=60)
+        self.err.seek(0)
+        log = self.err.read()
+        reports = [ln for ln in log.splitlines() if "runtime error:" in ln or "Sanitizer" in ln]
+        if self.p.returncode != 0 or reports:
+            raise Crash(f"the game quit with exit {self.p.returncode}\n" + "\n".join(reports[:20]))
 
 
 def negatives(data):
