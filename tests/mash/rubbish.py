@@ -3,7 +3,7 @@
 directory, damages one of its files, starts the game on it, plays a little and quits. The game
 must neither crash nor lose the good copy that it keeps beside a save.
 
-    tests/mash/rubbish.py --drive build/bin/velmora-drive [--from DATA] --rounds 10 --seed 1
+    tests/mash/rubbish.py --drive build/bin/velmora-drive [--from DATA] --rounds 20 --seed 1
 
 Without --from, a short mash from an empty directory plays the game a little first.
 """
@@ -104,7 +104,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     ap.add_argument("--drive", default="build/bin/velmora-drive")
     ap.add_argument("--from", dest="start", help="a played data directory (default: mash one)")
-    ap.add_argument("--rounds", type=int, default=10)
+    ap.add_argument("--rounds", type=int, default=20)
     ap.add_argument("--seed", type=int, default=1)
     sys.exit(run(ap.parse_args()))
 
