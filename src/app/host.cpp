@@ -77,13 +77,14 @@ GameHost::GameHost() : p_(std::make_unique<Parts>()) {}
 GameHost::~GameHost() {
   Shutdown();
   p_->engine.reset();
-  // What the game embeds (its server) goes after the engine that talks to it.
-  if (p_->game) p_->game->held.clear();
   p_->logListener.reset();
   p_->services.reset();
   p_->preferences.reset();
   p_->textInput.reset();
+  // What the game embeds (its server) goes after the engine and the client that talk to it: a
+  // connection the client still keeps open would hold the server's stop for its idle timeout.
   p_->http.reset();
+  if (p_->game) p_->game->held.clear();
   p_->audio.reset();
   // A driver library may have come in after the context was made (a shader compiler at its first
   // use); it is pinned too before the context goes.

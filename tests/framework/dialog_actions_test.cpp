@@ -29,6 +29,7 @@ const char* kDialogs = R"({
                 {"PositionType": "LeftInDialog", "Name": "L2", "Position": {"X": 0, "Y": 200}}],
     "EnableBottomCenterCloseButton": true},
   "GiftReceived": {"BasePrefab": "DialogSmall", "EnableBottomCenterCloseButton": true},
+  "ZarnError": {"BasePrefab": "DialogSmall"},
   "DebugDateChange": {"BasePrefab": "DialogSmall", "EnableBottomCenterCloseButton": true},
   "HomeHelps": {"BasePrefab": "DialogBase",
     "Texts": [{"Name": "1"}, {"Name": "2"}, {"Name": "3"}, {"Name": "4"}, {"Name": "5"}],
@@ -119,6 +120,27 @@ TEST_F(DialogActionsTest, ADialogClosesOnceAndTakesNoTapsWhileItSlidesOut) {
   Step(0.5);
   EXPECT_EQ(ownFinished, 1);
   EXPECT_EQ(canvas->childCount(), 0);
+}
+
+// The development build's neighbour buttons must not cost the dialog under them its chain.
+TEST_F(DialogActionsTest, TheDebugNeighbourOpensOverTheDialogAndClosesBackToIt) {
+  CustomDialogManager* d = Open(Dialog::Name::GoToTitle);
+  int paid = 0;
+  d->AddAction([&] { ++paid; }, {}, {}, {});
+  Step(0.3);
+  eng::Object* previous = d->object().Find("_rtDialog/_btnDebugPrevDialog");
+  ASSERT_TRUE(previous && previous->activeInHierarchy());
+  Tap(*previous);
+  Step(0.5);
+  ASSERT_EQ(canvas->childCount(), 2) << "the neighbour replaced the dialog";
+  auto* neighbour = canvas->child(1)->GetComponent<CustomDialogManager>();
+  ASSERT_TRUE(neighbour && neighbour->BtnClose()->object().activeInHierarchy())
+      << "the neighbour has no way back";
+  Tap(neighbour->BtnClose()->object());
+  Step(0.5);
+  ASSERT_EQ(canvas->childCount(), 1);
+  Tap(Button(d, 1));
+  EXPECT_EQ(paid, 1);
 }
 
 TEST_F(DialogActionsTest, BehavioursAttachByIdAndHearOnlyTheirOwnDialog) {

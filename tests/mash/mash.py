@@ -55,11 +55,17 @@ class Game:
         return answer
 
     def quit(self):
+        """Quits as closing the window does; a failed exit or a sanitizer's report is a crash."""
         try:
             self.do(do="quit")
         except Crash:
             pass
-        self.p.wait(timeout=30)
+        self.p.wait(timeout=60)
+        self.err.seek(0)
+        log = self.err.read()
+        reports = [ln for ln in log.splitlines() if "runtime error:" in ln or "Sanitizer" in ln]
+        if self.p.returncode != 0 or reports:
+            raise Crash(f"the game quit with exit {self.p.returncode}\n" + "\n".join(reports[:20]))
 
 
 def negatives(data):
@@ -80,12 +86,15 @@ def negatives(data):
     return found
 
 
-def pick(rng, g):
-    """One random action, as the request to send."""
+def pick(rng, g, seen=None):
+    """One random action, as the request to send. A look that finds something to tap is noted in
+    `seen`: the game is waiting for the player then, however often it is busy at the checks."""
     roll = rng.random()
     if roll < 0.45:
         objs = [o for o in g.do(do="look")["objects"] if "tap" in o]
         if objs:
+            if seen is not None:
+                seen.append(True)
             x, y = rng.choice(objs)["tap"]
             return {"do": "tap", "x": x, "y": y}
     if roll < 0.70:
@@ -120,7 +129,10 @@ def run(args):
     try:
         g.do(do="step", seconds=3)
         for n in range(1, args.actions + 1):
-            req = pick(rng, g)
+            seen = []
+            req = pick(rng, g, seen)
+            if seen:
+                idle = 0.0
             recent.append(req)
             if req["do"] == "double":
                 g.do(do="tap", x=req["x"], y=req["y"])

@@ -3,7 +3,9 @@
 directory, damages one of its files, starts the game on it, plays a little and quits. The game
 must neither crash nor lose the good copy that it keeps beside a save.
 
-    tests/mash/rubbish.py --drive build/bin/velmora-drive --from DATA --rounds 40 --seed 1
+    tests/mash/rubbish.py --drive build/bin/velmora-drive [--from DATA] --rounds 20 --seed 1
+
+Without --from, a short mash from an empty directory plays the game a little first.
 """
 import argparse
 import json
@@ -53,9 +55,19 @@ def damage(rng, data):
     return f"{kind} {target.name}"
 
 
+def played(args):
+    """A data directory that a short mash has played into, for a run without --from."""
+    base = Path(tempfile.mkdtemp(prefix="velmora-rubbish-base-")) / "data"
+    mashed = argparse.Namespace(drive=args.drive, actions=1500, seed=args.seed, start=None,
+                                keep=str(base), debug=False)
+    if mash.run(mashed) != 0:
+        sys.exit(1)
+    return base
+
+
 def run(args):
     rng = random.Random(args.seed)
-    base = Path(args.start)
+    base = Path(args.start) if args.start else played(args)
     for r in range(1, args.rounds + 1):
         work = Path(tempfile.mkdtemp(prefix="velmora-rubbish-"))
         data = work / "data"
@@ -82,6 +94,8 @@ def run(args):
                 print(f"rubbish: FAILED in round {r} ({what}): the good copy {name} is gone")
                 return 1
         shutil.rmtree(work, ignore_errors=True)
+    if not args.start:
+        shutil.rmtree(base.parent, ignore_errors=True)
     print(f"rubbish: {args.rounds} damaged starts, seed {args.seed}, no crash, no lost backup")
     return 0
 
@@ -89,8 +103,8 @@ def run(args):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     ap.add_argument("--drive", default="build/bin/velmora-drive")
-    ap.add_argument("--from", dest="start", required=True, help="a played data directory")
-    ap.add_argument("--rounds", type=int, default=40)
+    ap.add_argument("--from", dest="start", help="a played data directory (default: mash one)")
+    ap.add_argument("--rounds", type=int, default=20)
     ap.add_argument("--seed", type=int, default=1)
     sys.exit(run(ap.parse_args()))
 

@@ -112,10 +112,13 @@ bool DialogManager::SetDialog(int dialogID, const eng::JsonValue& dialogInfo,
     bool shown = debug && name && Instance()._dialogInfos.Has(*name);
     button->object().SetActive(shown);
     if (!shown) return;
+    // The neighbour opens over this dialog rather than in its place: this one may be a step of
+    // a chain (the new player's name, say) that nothing else would open again. Its close button
+    // is the way back, as the neighbour's own buttons may do nothing without their opener.
     button->OnClick(this, [this, target] {
       if (IsClosing()) return;
-      Instance().CreateDialog(static_cast<Dialog::Name>(target), object().parent());
-      endAnimation({}, false);
+      auto* next = Instance().CreateDialog(static_cast<Dialog::Name>(target), object().parent());
+      if (next && next->BtnClose()) next->BtnClose()->object().SetActive(true);
     });
   };
   bindNavigation(_btnDebugNextDialog.get(), dialogID + 1);
