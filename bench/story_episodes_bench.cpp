@@ -4,7 +4,7 @@
 // frame takes over 33 ms, not counting the drawing (in software on a shared machine its cost says
 // little), and that memory comes back to where it was. --draw draws every frame as well, as the
 // window does; --trace names each slow frame.
-//   bench-story-episodes [--height 1001] [--only Lv03_0] [--check] [--draw] [--trace]
+//   bench-story-episodes [--height 1001] [--only Lv03_0] [--check] [--draw] [--trace] [--paced]
 #include <malloc.h>
 
 #include <unistd.h>
@@ -16,6 +16,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "desktop/window.h"
 #include "drive/driver.h"
@@ -54,7 +55,8 @@ struct Figures {
 
 class Bench {
  public:
-  Bench(drive::Driver& d, bool draw, bool trace) : d_(d), draw_(draw), trace_(trace) {}
+  Bench(drive::Driver& d, bool draw, bool trace, bool paced)
+      : d_(d), draw_(draw), trace_(trace), paced_(paced) {}
 
   // One frame as the window runs it: input, the game, then a draw when anything changed.
   void Frame(Figures& f) {
@@ -66,6 +68,9 @@ class Bench {
     const auto t2 = Clock::now();
     const double update = std::chrono::duration<double, std::milli>(t1 - t0).count();
     const double whole = std::chrono::duration<double, std::milli>(t2 - t0).count();
+    // Paced, a frame takes a sixtieth of a second of real time as in the window, so that work
+    // running beside the game (pictures decoding) has the time it would have there.
+    if (paced_) std::this_thread::sleep_until(t0 + std::chrono::microseconds(16667));
     f.longestMs = std::max(f.longestMs, whole);
     f.longestUpdateMs = std::max(f.longestUpdateMs, update);
     ++f.frames;
@@ -161,7 +166,7 @@ class Bench {
 
  private:
   drive::Driver& d_;
-  bool draw_, trace_;
+  bool draw_, trace_, paced_;
 };
 
 }  // namespace
@@ -169,7 +174,7 @@ class Bench {
 int main(int argc, char** argv) {
   int height = 1218;
   std::string only;
-  bool check = false, draw = false, trace = false, decodeTimes = false;
+  bool check = false, draw = false, trace = false, decodeTimes = false, paced = false;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--height") && i + 1 < argc)
       height = std::atoi(argv[++i]);
@@ -183,9 +188,12 @@ int main(int argc, char** argv) {
       trace = true;
     else if (!std::strcmp(argv[i], "--decode-times"))
       decodeTimes = true;
+    else if (!std::strcmp(argv[i], "--paced"))
+      paced = true;
     else {
-      std::fprintf(stderr, "usage: %s [--height H] [--only BRANCH] [--check] [--draw] [--trace]\n",
-                   argv[0]);
+      std::fprintf(
+          stderr, "usage: %s [--height H] [--only BRANCH] [--check] [--draw] [--trace] [--paced]\n",
+          argv[0]);
       return 2;
     }
   }
@@ -238,7 +246,7 @@ int main(int argc, char** argv) {
       }
     return 0;
   }
-  Bench bench(*driver, draw, trace);
+  Bench bench(*driver, draw, trace, paced);
   Figures warm;
   bench.Step(warm, 1);
 
