@@ -66,6 +66,7 @@ TextLayout LayoutText(Fonts& fonts, std::string_view utf8, Vec2 box, const TextS
 // hard break (newline) is marked in `hard`.
 std::vector<int> LineBreakOpportunities(const std::u32string& text, std::vector<bool>* hard);
 std::u32string DecodeUtf8(std::string_view utf8);
+std::string EncodeUtf8(std::u32string_view text);
 
 // Adds the glyphs of a layout to a draw list, placed by `toWorld` (box space to world) and
 // tinted with `color`; only the first `visibleCharacters` show when it is not negative.

@@ -118,8 +118,6 @@ class InputCaret : public Graphic {
   Ref<InputField> field_;
 };
 
-std::string EncodeUtf8(std::u32string_view text);
-
 }  // namespace eng::ui
 
 ENG_ENUM(eng::ui::ContentType, Standard, IntegerNumber, DecimalNumber, Alphanumeric, EmailAddress,

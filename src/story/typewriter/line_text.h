@@ -12,8 +12,5 @@ namespace line_text {
 std::string PutPlayerName(std::string_view line, std::string_view name);
 // A speaker plate: only ヒロイン becomes `name`.
 std::string PutPlayerNameInSpeaker(std::string_view speaker, std::string_view name);
-// The line's characters, one UTF-8 sequence each.
-std::u32string ToCodePoints(std::string_view utf8);
-std::string ToUtf8(std::u32string_view text);
 
 }  // namespace line_text

@@ -1,12 +1,13 @@
 #include "story/typewriter/typewriter.h"
 
 #include "engine/core/log.h"
+#include "engine/text/text_layout.h"
 #include "story/scenario/event_json_const.h"
 #include "story/typewriter/line_text.h"
 
 void Typewriter::Start(const std::string& line, float secondsPerChar, float tapWait,
                        int delayEffectPos, std::vector<eng::JsonValue> pendingSe) {
-  _chars = line_text::ToCodePoints(line);
+  _chars = eng::DecodeUtf8(line);
   _pos = 0;
   _secondsPerChar = secondsPerChar;
   _tapWait = tapWait;
@@ -24,12 +25,12 @@ void Typewriter::Start(const std::string& line, float secondsPerChar, float tapW
 
 void Typewriter::ShowAll() {
   _pos = Length();
-  if (_events.show) _events.show(line_text::ToUtf8(_chars));
+  if (_events.show) _events.show(eng::EncodeUtf8(_chars));
 }
 
 void Typewriter::Step() {
   ++_pos;
-  if (_events.show) _events.show(line_text::ToUtf8(std::u32string_view(_chars).substr(0, _pos)));
+  if (_events.show) _events.show(eng::EncodeUtf8(std::u32string_view(_chars).substr(0, _pos)));
   if (_delayEffectPos >= 0 && _pos >= _delayEffectPos) FireDelayedEffect();
   std::erase_if(_pendingSe, [this](const eng::JsonValue& se) {
     if (se[EventJsonConst::PLAY_STATE].ToInt() != 2) return false;
