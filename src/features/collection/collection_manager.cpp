@@ -17,6 +17,17 @@ std::string Key(SaveKey::Collection member, E value) {
   return SaveKey::GetSaveKey(member, {eng::EnumName(value)});
 }
 
+// A state is stored by its member's name; anything else reads as Lock.
+CollectionState ReadState(const std::string& key) {
+  return collection_rules::ParseState(SaveManager::Instance().GetString(kFile, key, "Lock"));
+}
+
+void WriteState(const std::string& key, CollectionState state) {
+  SaveManager& save = SaveManager::Instance();
+  save.SetString(kFile, key, std::string(eng::EnumName(state)));
+  save.Save(kFile);
+}
+
 bool IsOpenedOrNew(CollectionState s) {
   return s == CollectionState::New || s == CollectionState::Unlock;
 }
@@ -39,27 +50,19 @@ void CollectionManager::Initialized() {
 }
 
 CollectionState CollectionManager::GetMiniCharaState(MiniChara mini) {
-  return collection_rules::ParseState(SaveManager::Instance().GetString(
-      kFile, Key(SaveKey::Collection::MiniCharaState, mini), "Lock"));
+  return ReadState(Key(SaveKey::Collection::MiniCharaState, mini));
 }
 
 void CollectionManager::SaveMiniCharaState(MiniChara mini, CollectionState state) {
-  SaveManager& save = SaveManager::Instance();
-  save.SetString(kFile, Key(SaveKey::Collection::MiniCharaState, mini),
-                 std::string(eng::EnumName(state)));
-  save.Save(kFile);
+  WriteState(Key(SaveKey::Collection::MiniCharaState, mini), state);
 }
 
 CollectionState CollectionManager::GetStillState(Still still) {
-  return collection_rules::ParseState(SaveManager::Instance().GetString(
-      kFile, Key(SaveKey::Collection::StillState, still), "Lock"));
+  return ReadState(Key(SaveKey::Collection::StillState, still));
 }
 
 void CollectionManager::SaveStillState(Still still, CollectionState state) {
-  SaveManager& save = SaveManager::Instance();
-  save.SetString(kFile, Key(SaveKey::Collection::StillState, still),
-                 std::string(eng::EnumName(state)));
-  save.Save(kFile);
+  WriteState(Key(SaveKey::Collection::StillState, still), state);
 }
 
 bool CollectionManager::IsAlready(CollectionSpecialContent content) {
