@@ -117,13 +117,20 @@ def _inner(text: str, prefix: str) -> tuple[str, str]:
     return _prefix_ids(inner, prefix), root.get("viewBox") or f"0 0 {root.get('width')} {root.get('height')}"
 
 
+THUMB_TOP = 650
+
+
 def thumbnail(still_text: str) -> str:
     inner, _ = _inner(still_text, "s_")
-    # the middle square of the portrait picture, where its subject sits
+    # a square of the portrait picture where its subject sits: the middle one, unless the still's
+    # root gives the square's top in data-thumb-top (a still whose faces sit high)
+    top = int(ET.fromstring(still_text).get("data-thumb-top", THUMB_TOP))
+    if not 0 <= top <= 2436 - 1126:
+        raise ValueError(f"data-thumb-top {top} puts the thumbnail outside the still")
     return (f'<svg xmlns="{SVG_NS}" width="{THUMB}" height="{THUMB}" viewBox="0 0 {THUMB} {THUMB}">'
             f'<clipPath id="c"><rect x="10" y="10" width="{THUMB-20}" height="{THUMB-20}" rx="26"/></clipPath>'
             f'<rect x="6" y="6" width="{THUMB-12}" height="{THUMB-12}" rx="30" fill="#ffffff"/>'
-            f'<g clip-path="url(#c)"><svg x="10" y="10" width="{THUMB-20}" height="{THUMB-20}" viewBox="0 650 1126 1126" '
+            f'<g clip-path="url(#c)"><svg x="10" y="10" width="{THUMB-20}" height="{THUMB-20}" viewBox="0 {top} 1126 1126" '
             f'preserveAspectRatio="xMidYMid slice">{inner}</svg></g>'
             f'<rect x="10" y="10" width="{THUMB-20}" height="{THUMB-20}" rx="26" fill="none" stroke="#ff63a1" stroke-width="6"/></svg>')
 
