@@ -57,8 +57,14 @@ def names(patterns: dict, pid: str) -> list[str]:
     return [p.rsplit(".", 1)[0] for p in patterns.get(pid, [])]
 
 
+def label_font() -> str:
+    """A font file for the tiles' labels: ImageMagick's default font is often not installed."""
+    found = subprocess.run(["fc-match", "-f", "%{file}", "M PLUS 2"], capture_output=True, text=True)
+    return found.stdout.strip() or "DejaVu-Sans"
+
+
 def sheet(tiles: list[tuple[Path, str]], target: Path, columns: int) -> None:
-    args = []
+    args = ["-font", label_font()]
     for path, label in tiles:
         args += ["-label", label, path]
     run("montage", *args, "-tile", f"{columns}x", "-geometry", f"{TILE}x+6+6",
