@@ -25,17 +25,17 @@
 ネルコ(blush): ……ボス、反則。にやけるの、止まんない
 ヒロイン: 最後は、寝かしつけ。はい、ソファへどうぞ
 ネルコ(troubled): 昼寝？　俺、いま元気いっぱいだけど……
-[bg living_night 1.0] [music night] [se clock loop]
+[bg living_day 1.0] [music tender] [se clock loop]
 : そう言っていたネルコくんは、五分後にはソファで丸くなっていた。
 [enter ネルコ center pajamas sleepy]
-ネルコ: すう……すう……
+ネルコ: すー……すぴー……
 ヒロイン: （……寝顔、ほんとに子犬みたい）
 ヒロイン: （私も、ちょっとだけ……）
 [fx eyes close] [fx veil black-in]
 : となりに座ったら、まぶたが重くなってきた。
-[fx eyes open] [fx veil off]
+[bg living_night] [music night] [fx eyes open] [fx veil off]
 : ……はっと目を覚ますと、窓の外はもう真っ暗だった。
-ヒロイン: いけない、毛布……風邪ひいちゃう
+ヒロイン: いけない。ネルコくん、風邪ひいちゃう
 [se swish]
 : そっと毛布を持って、ネルコくんにかがみこんだ、そのとき。
 [clear]

@@ -18,8 +18,7 @@
 モモセ(smile): 恋人同士ってこと。ヒロインの「恋人のふり」をする人が要るの
 ネルコ(surprised): こ、こいびと……！
 ヨリン(cold): 「ふり」です。大事なところを聞き逃さないでください
-[exit モモセ fadeout]
-[bg mall_day 1.0] [music town] [se crowd loop]
+[clear] [bg mall_day 1.0] [music town] [se crowd loop]
 : というわけで、三人でショッピングモールにやってきた。
 [enter ネルコ left going_out grin fadein] [enter ヨリン right casual normal fadein]
 ネルコ: 見て見て！　ボスが選んでくれたカーディガン！　俺、大人っぽい？
@@ -33,7 +32,7 @@
 : 小さな写真の箱に、三人でぎゅうぎゅうに入った。
 ネルコ: ボス、もっとこっち！　ヨリン、顔こわい！
 ヨリン: 押さないでください。眼鏡が……
-[se shutter] [fx flash-white 1]
+[se shutter] [fx flash-white 3]
 : できあがった写真の中で、ヨリンがほんの少しだけ笑っていた。
 [still off] [bg mall_day]
 [enter ネルコ left going_out smile] [enter ヨリン right casual normal]
@@ -86,9 +85,9 @@
 # Lv05_30: the day after.
 [bg living_day] [music comical]
 [enter ネルコ left going_out grin]
-ネルコ: ボス！　今日もカップルコーデで出かけよ！
+ネルコ: ボス！　今日もおでかけの服で、どっか行こ！
 ヒロイン: 今日は家でお掃除の日だよ？
-ネルコ(smile): 家の中でも、おそろいでいればいいじゃん！
+ネルコ(smile): じゃあ家の中でも、この服でいる！
 [enter ヨリン right butler cold]
 ヨリン: 作戦は昨日で終わりました。カーディガンで雑巾がけはしないように
 ネルコ(troubled): えー……。じゃあ、この服いつ着るの
@@ -114,13 +113,13 @@
 [enter ネルコ left tracksuit angry fadein]
 ネルコ: 決着！？　よっしゃ、受けて立つ！
 ヨリン(cold): 受けて立つ前に、あなたはワルツが踊れますか
-ネルコ(troubled): わるつ……？　それ、食えるやつ？
+ネルコ(troubled): わるつ……？　それ、必殺技？
 ヨリン: 踊りです。三拍子の
 [se paper]
 ヒロイン: 封筒にもう一枚。……「返事は館まで迎えに行く」だって
 ネルコ(angry): 迎えに来なくていいって、前も言ったのに！
 ヨリン: お嬢様。お気が進まなければ、お断りすることもできますが
 ヒロイン: ……少し、考えさせて。どうするにしても、みんながいてくれるなら心強いよ
-ネルコ(grin): 俺、なんでも準備する！　わるつも食う！
-ヨリン(cold): 食べないでください。……どちらになさっても、準備はお任せを
+ネルコ(grin): 俺、なんでも準備する！　わるつでも、必殺技でも！
+ヨリン(cold): 必殺技は要りません。……どちらになさっても、準備はお任せを
 ヒロイン: ふふっ。ありがとう、ふたりとも

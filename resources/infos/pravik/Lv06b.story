@@ -5,7 +5,7 @@
 [enter ネルコ left tracksuit smile] [enter ヨリン right butler normal]
 ネルコ: 夜会、行かなくてよかったの？　ボス
 ヒロイン: うん。ミカドくんと踊るより、みんなでコロッケ食べる方がいいもの
-[music tension] [se steps] [fx shake medium]
+[music tension] [se steps] [fx shake medium] [fx flash-red 2]
 : そのとき、黒い影が私の横を走り抜けた。手の中のバッグが、消えている。
 ヒロイン: あっ、バッグ！
 ネルコ(surprised): ど、泥棒！？

@@ -9,8 +9,10 @@
 [enter ヨリン right butler cold] [move ミカド left]
 ヨリン: お嬢様はお返事に時間がかかります。本日はお引き取りを
 ミカド(smile): 待とう！　百年でも！　……できれば一週間くらいで
-[exit ミカド fadeout]
-[bg living_day 0.8] [music comical]
+[exit ミカド fadeout] [se door]
+: ミカドくんは高らかに笑いながら、バラの山を残して帰っていった。
+[clear] [bg living_day 0.8] [music comical]
+[enter ヨリン right butler normal]
 [enter ネルコ left white_tuxedo troubled fadein]
 ネルコ: ボス……結婚しちゃうの？　ここから、いなくなるの？
 ヒロイン: しないよ。急すぎるもの。……ネルコくん、なんでタキシード？
@@ -23,7 +25,7 @@
 ネルコ(troubled): あっ。じゃあ、こっち。「一生そばに」……
 ヨリン(angry): 私にしないでください
 : その日一日、館じゅうの家具がネルコくんにプロポーズされた。
-[bg balcony_night 1.2] [music night]
+[clear] [bg balcony_night 1.2] [music night]
 : 夜。バルコニーに出ると、白いタキシードが月明かりに光っていた。
 [enter ネルコ center white_tuxedo blush fadein]
 ネルコ: ……ボス。練習じゃないやつ、言っていい？
@@ -142,9 +144,12 @@
 ネルコ(grin): よし、決めた！　結婚したら、今度は俺がボスを育てる！
 ヒロイン: 私を……育てる？
 ネルコ(smile): ボスが俺を拾って、メシくれて、褒めてくれたみたいに。今度は俺の番！
-[exit ヨリン] [bg bedroom_night 1.0] [music daily] [se birds loop]
+[clear] [bg bedroom_night 1.0] [music night]
+: その夜は胸がどきどきして、なかなか眠れなかった。
+[fx eyes close] [fx veil black-in]
+: ……それでも、いつのまにか眠っていたらしい。
+[bg white] [music daily] [se birds loop] [fx eyes open] [fx veil off]
 : 次の朝。まぶしさで目を開けると、枕元にいい匂いが漂っていた。
-[clear]
 (pause 0.6)
 [still cg_lv7ab fadein 0.8]
 ネルコ: おはよ、ボス！　朝ごはん、ベッドまで持ってきた！
@@ -152,8 +157,9 @@
 ネルコ: ハートにしたの！　ボスの好きな、甘いほう！
 ヒロイン: パジャマのまま、作ってくれたんだ
 ネルコ: 犬の耳つきのやつ。ボスが買ってくれたから
-[still off] [bg bedroom_night]
-[enter ネルコ center pajamas grin]
+[still off] [bg living_day 0.8]
+: 朝ごはんのあと。居間に下りると、ネルコくんが胸を張って待っていた。
+[enter ネルコ center pajamas grin fadein]
 ネルコ: 今日から「ボス育成計画」、スタートです！
 ヒロイン: ネルコくん、敬語になってる
 ネルコ(blush): 旦那さんっぽく、ちょっと背伸びしてみた
@@ -191,15 +197,15 @@
 [fx sleep on]
 : 私を寝かしつけるはずが、先に寝てしまったらしい。
 ヒロイン: ……ふふ。お疲れさま、ネルコくん
-ヒロイン: 毎朝早起きして、ごはん作って、ずっと私のこと見てたもんね
-ヒロイン: 婚約してから、ネルコくん、一度も私より先に寝なかったね
+ヒロイン: （毎朝早起きして、ごはん作って、ずっと私のこと見てたもんね）
+ヒロイン: 婚約してから、一度も私より先に寝なかったのにね
 ネルコ(sleepy): ……ボスが寝るまで……見張り……
 ヒロイン: （寝言まで、見張りなんだ）
 [fx sleep off]
-ヒロイン: 今度は、私が毛布をかけてあげる番
-[se swish]
+ヒロイン: 続きは、私が読んであげるね
+[se paper]
 ネルコ(sleepy): ……ん
-: そっと毛布をかけると、ネルコくんの口元が、少しだけゆるんだ。
+: 小さな声で続きを読むと、ネルコくんの口元が、少しだけゆるんだ。
 ヒロイン: （育てる人と、育てられる人。……私たち、交代ばんこでいいのかも）
 ネルコ(sleepy): ……ボス……すき……
 ヒロイン: ……私も、好きだよ

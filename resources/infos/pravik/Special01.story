@@ -22,11 +22,11 @@
 ネルコ(sad): ……俺、なんかした？　嫌われた？
 ヒロイン: 嫌ってないよ！　絶対。……来週まで、待っててくれる？
 ネルコ(troubled): 来週？　……わかった。ボスが言うなら、待つ
-[bg living_night 1.0] [music night] [loop rain]
+[clear] [bg living_night 1.0] [music night] [loop rain]
 : そして一週間後。あの日と同じ、雨の夜。
-[enter ネルコ center tracksuit normal] [set ネルコ silhouette-on]
+[enter ネルコ center tracksuit normal] [set ネルコ silhouette-on] [fx veil black]
 ネルコ: ボス？　なんで居間、真っ暗なの？　ブレーカー？
-[se pop] [fx flash-white 1] [set ネルコ silhouette-off] [music nelko] [loop off]
+[se pop] [fx veil off] [fx flash-white 1] [set ネルコ silhouette-off] [music nelko] [loop off]
 [enter ヨリン left butler smile] [enter モモセ right cafe smile]
 モモセ: せーの！
 ヒロイン: ネルコくん、お誕生日おめでとう！

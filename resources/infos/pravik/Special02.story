@@ -10,11 +10,11 @@
 ヨリン(cold): それは館の危機です
 ネルコ(angry): 信用なさすぎじゃね！？
 ヒロイン: ヨリン、ここ何年もお休みしてないでしょう。一日だけ、お願い
-ヨリン(troubled): ……かしこまりました。では、私服に着替えてまいります
 [exit ヨリン fadeout]
-[bg yorin_room_night 0.8] [music night]
+ヨリン(troubled): ……かしこまりました。では、私服に着替えてまいります
+[clear] [bg living_day 0.8]
 [enter ヨリン center casual troubled fadein]
-: 一時間後。ヨリンの部屋をのぞくと、彼は私服のまま、部屋の真ん中に立っていた。
+: 一時間後。居間をのぞくと、私服のヨリンが、部屋の真ん中でじっと立っていた。
 ヒロイン: ……何してるの？
 ヨリン: 休み方が、わからないのです
 ヨリン: 本を読めば、館の蔵書の整理をしたくなる。庭に出れば、枝を切りたくなる
@@ -22,9 +22,9 @@
 ヨリン(cold): 笑いごとではありません
 [se crash] [fx shake short] [fx flash-red 1]
 ネルコ: ヨリーン！　鍋がふいた！　どうすんのこれ！
-ヨリン: ……ほら、館の危機です
 [exit ヨリン fadeout]
-[bg kitchen_day 0.6] [music comical]
+ヨリン: ……ほら、館の危機です
+[clear] [bg kitchen_day 0.6] [music comical]
 [enter ネルコ left tracksuit tearful] [enter ヨリン right casual cold]
 ヨリン: 火を止める。ふたは開けない。……前にも言いましたね
 ネルコ(troubled): ごめん……
@@ -34,8 +34,8 @@
 ネルコ(grin): ヨリン、じっとしてんの苦手なんだな。俺といっしょじゃん
 ヨリン(cold): あなたと一緒にしないでください
 ネルコ(smile): たまには俺に任せてみ？　五回に一回くらいは、ちゃんとできるから
-[bg yorin_room_night 0.8] [music night] [loop rain]
-: 午後から、雨が降りだした。私は紅茶を持って、図書室がわりのヨリンの部屋へ戻った。
+[clear] [bg yorin_room_night 0.8] [music night] [loop rain]
+: 午後から、雨が降りだした。私は紅茶を持って、図書室がわりのヨリンの部屋をたずねた。
 [fx veil white-in 1.0]
 : 本棚の前の椅子で、ヨリンは本を開いたまま、目を閉じていた。
 [fx veil off]
