@@ -19,20 +19,20 @@
 ミカド(angry): くっ……ヒロイン嬢、\n君のまわりには、いい男がそろいすぎだ！
 [exit ミカド silhouette-fadeout 0.8]
 ヒロイン: ミカドくん、紅茶は飲んでいってね
-[bg park_day + petals 1.2] [music comical] [shade on]
+[clear] [bg park_day + petals 1.2] [music comical] [shade on]
 : 休みの日。\n三人で、丘の公園へピクニックに来た。
-[enter ネルコ left apprentice_butler smile] [enter ヨリン right butler normal]
+[enter ネルコ right going_out smile fadein] [enter ヨリン left casual normal fadein]
 ネルコ: ボス、サンドイッチ！　俺が作ったやつ、あーん
 ヨリン: お嬢様、紅茶を。砂糖は一つでしたね
 ネルコ(angry): ヨリン！　いま俺の番！
 ヨリン(grin): 順番を決めた覚えはありません
-[fx flash-red 1] [fx jump left]
+[fx flash-red 1] [fx jump right]
 ネルコ(angry): くっそー、今日こそはっきりさせる！
 ネルコ(troubled): ボス。俺とヨリン、どっちが好き？
 ヒロイン: えっ
 ヨリン(cold): 愚問ですね。\nお嬢様を困らせるものではありません
 ネルコ(blush): ……ヨリンはいいよな、大人だから。\nでも俺は聞きたい
-[music tender] [move ネルコ center] [move ヨリン right]
+[music tender] [move ネルコ center] [move ヨリン left]
 ネルコ: 俺を拾ってくれたのはボスで、\n名前を呼んでくれたのもボスで
 ネルコ(sad): ボスが笑ってると、\n俺は一日ずっとうれしいんだ。……なあ、ボス
 ネルコ(blush): 俺を選んでくれるよな？
