@@ -149,13 +149,11 @@
 : その夜は胸がどきどきして、\nなかなか眠れなかった。
 [fx eyes close] [fx veil black-in]
 : ……それでも、いつのまにか眠っていたらしい。
-[bg white] [music daily] [se birds loop] [fx eyes open] [fx veil off]
+[still cg_lv7ab fadein 0.8] [music daily] [se birds loop] [fx eyes open] [fx veil off]
 : 次の朝。まぶしさで目を開けると、\n枕元にいい匂いが漂っていた。
-(pause 0.6)
-[still cg_lv7ab fadein 0.8]
 ネルコ: おはよ、ボス！\n朝ごはん、ベッドまで持ってきた！
-ヒロイン: わあ……オムレツ、ちょっと形がハートっぽい
-ネルコ: ハートにしたの！　ボスの好きな、甘いほう！
+ヒロイン: わあ……オムレツに、ケチャップで何か描いてある
+ネルコ: ハート！　……のつもり。ボスの好きな、甘いほう！
 ヒロイン: パジャマのまま、作ってくれたんだ
 ネルコ: 犬の耳つきのやつ。ボスが買ってくれたから
 [still off] [bg living_day 0.8]
