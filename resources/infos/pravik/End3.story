@@ -21,7 +21,8 @@
 ヒロイン: ミカドくん、紅茶は飲んでいってね
 [clear] [bg park_day + petals 1.2] [music comical] [shade on]
 : 休みの日。\n三人で、丘の公園へピクニックに来た。
-[enter ネルコ right going_out smile fadein] [enter ヨリン left casual normal fadein]
+[enter ネルコ right apprentice_butler smile fadein] [enter ヨリン left butler normal fadein]
+: ふたりとも、休みの日まで\n執事の服のままだ。
 ネルコ: ボス、サンドイッチ！　俺が作ったやつ、あーん
 ヨリン: お嬢様、紅茶を。砂糖は一つでしたね
 ネルコ(angry): ヨリン！　いま俺の番！

@@ -16,11 +16,11 @@
 [bg balcony_night 1.2] [music night] [fx blur on]
 : 夜。満月のバルコニーで、\nヨリンは外の明かりを見ていた。
 [fx blur off]
-[enter ヨリン center butler normal silhouette-in 1.0]
+[enter ヨリン center casual normal silhouette-in 1.0]
 ヨリン: お呼びたてして、申し訳ありません
 [set ヨリン silhouette-out 1.0]
-ヒロイン: どうしたの、改まって。\n……今夜は、執事としてのお話？
-ヨリン: いいえ。\n執事のままでは、言えないことがあるので
+ヒロイン: 私服なんだね。\n……ヨリン、今夜は執事じゃないの？
+ヨリン: 今夜だけは。\n執事のままでは、言えないことがあるので
 ヨリン: 十年前。\nこの館に来た日、小さなお嬢様は泣いていました
 ヨリン: 私は笑わせたくて、あの券を書いた。\n……あの日から、私はずっとお嬢様のものです
 ヨリン(sad): 仕える相手に、想いを寄せてはいけない。\nずっと、そう言い聞かせてきました
@@ -42,7 +42,7 @@
 ヨリン: 言いました。今夜は、ただの男ですので
 ヒロイン: ……うん。\nヨリンのこと、いちばん褒める。ずっと
 [fx light off] [still off] [bg balcony_night]
-[enter ヨリン center butler smile]
+[enter ヨリン center casual smile]
 ヨリン: ……光栄です。では、さっそく。\n屋根の修理、私の方がたくさん釘を打ちました
 ヒロイン: ふふっ。えらいね、ヨリン
 ヨリン(blush): ……もう一回、お願いできますか

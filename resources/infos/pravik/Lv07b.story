@@ -124,8 +124,8 @@
 === 4
 # Lv07Bb_0: she keeps the ticket and asks in her own words.
 [bg yorin_room_night] [music tender] [se knock]
-[enter ヨリン center butler surprised fadein]
-ヨリン: お嬢様。……このような夜更けに、何か
+[enter ヨリン center casual surprised fadein]
+ヨリン: お嬢様。……私服で失礼しました。何か
 ヒロイン: ヨリン、これ覚えてる？
 [se paper]
 ヨリン(troubled): ……『なんでもいうこときくけん』。\nまだ、お持ちだったのですね
@@ -153,7 +153,7 @@
 ヨリン: 命令されたら、従うつもりでした。\nでも、お嬢様は命令しなかった
 ヨリン: ……ずるい方ですね。\nそれでは、私が自分で決めるしかない
 [still off] [bg yorin_room_night]
-[enter ヨリン center butler smile]
+[enter ヨリン center casual smile]
 ヨリン: 御門家のお話は、お断りします。\n私は、ここにいたいので
 ヒロイン: ……よかった
 ヨリン(blush): 券は、私が預かっておきます。\nお嬢様には、もう必要ないでしょう
