@@ -54,6 +54,10 @@ void Balloon::SetText(const std::string& txt) {
   _txtBalloon->SetText(txt);
 }
 
+const std::string& Balloon::Text() const {
+  return _txtBalloon->text();
+}
+
 void Balloon::SetLayer(int layer) {
   // All the backs of a layer, then all its texts: two draw calls a layer however many balloons.
   // They start just above the shown screen (5) and stay under the tutorial's dim (10).

@@ -42,6 +42,7 @@ class Balloon : public eng::Component {
   bool IsInit() const { return _isInit; }
   int PositionID() const { return _positionID; }
   BalloonType Type() const { return _type; }
+  const std::string& Text() const;
 
   void OnDestroy() override;
 

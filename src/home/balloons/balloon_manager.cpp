@@ -126,7 +126,7 @@ bool BalloonManager::AddBalloon(BalloonType type) {
     balloon->Init([this](BalloonType t, eng::Vec2 p) { TapBalloon(t, p); },
                   [this, balloon](int id) { OnBalloonEnd(balloon, id); });
   const int id = GetRandomPositionID();
-  const std::string text = GetRandomBalloonText(type);
+  const std::string text = GetRandomBalloonText(type, balloon);
   const std::vector<int>* offset = &_rectOffsetSerif;
   eng::SpritePtr sprite;
   if (type == BalloonType::CallOut) {
@@ -161,11 +161,23 @@ int BalloonManager::GetRandomPositionID() {
   return id;
 }
 
-std::string BalloonManager::GetRandomBalloonText(BalloonType type) const {
+std::string BalloonManager::GetRandomBalloonText(BalloonType type, const Balloon* self) const {
   const eng::JsonValue& texts = type == BalloonType::CallOut ? _jsonArrayCallOut : _jsonArraySerif;
   if (texts.Count() == 0) return "";
-  return texts[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(texts.Count())))]
-      .ToString();
+  // A line already on the screen is left out while the table has others: twenty balloons from
+  // a dozen lines would otherwise show the same one three or four times.
+  std::vector<std::string> shown;
+  for (const Balloon* b : object().GetComponentsInChildren<Balloon>())
+    if (b != self) shown.push_back(b->Text());
+  std::vector<std::string> fresh;
+  for (size_t i = 0; i < texts.Count(); ++i) {
+    std::string line = texts[i].ToString();
+    if (std::find(shown.begin(), shown.end(), line) == shown.end()) fresh.push_back(line);
+  }
+  if (fresh.empty())
+    return texts[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(texts.Count())))]
+        .ToString();
+  return fresh[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(fresh.size())))];
 }
 
 void BalloonManager::UpdateBalloon(MiniCharaType type) {
@@ -173,7 +185,7 @@ void BalloonManager::UpdateBalloon(MiniCharaType type) {
   _jsonArraySerif = entry["Serif"];
   _jsonArrayCallOut = entry["CallOut"];
   for (Balloon* b : object().GetComponentsInChildren<Balloon>())
-    b->SetText(GetRandomBalloonText(b->Type()));
+    b->SetText(GetRandomBalloonText(b->Type(), b));
 }
 
 void BalloonManager::ClearBalloonPool() {

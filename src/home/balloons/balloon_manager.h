@@ -73,7 +73,8 @@ class BalloonManager : public BalloonManagerBase {
   void UpdateTimeFever();
   void PlayBalloonSound() const;
   void SaveCount(BalloonType type) const;
-  std::string GetRandomBalloonText(BalloonType type) const;
+  // A line of the kind's table, one that no other balloon shows where the table allows.
+  std::string GetRandomBalloonText(BalloonType type, const Balloon* self) const;
   int GetRandomPositionID();
   bool AtMax() const { return _serifCount + _callOutCount >= _maxBalloonCount; }
   void OnBalloonEnd(Balloon* balloon, int positionID);

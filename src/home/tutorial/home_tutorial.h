@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ class HomeTutorial : public HomeTutorialBase {
   eng::Routine AutoProgress(float seconds);
   void HandOver();
   void TakeBack(float dimDelay);
+  // Moves the text window below the balloon layer while the player taps, and back.
+  void LowerWindow();
+  void RaiseWindow();
   void ShowFinger(eng::Vec2 anchored);
   eng::Vec2 FingerMarker() const;
   void SetCharactersShown(bool shown);
@@ -111,6 +115,7 @@ class HomeTutorial : public HomeTutorialBase {
   std::unique_ptr<CellReader> _reader;
   std::unique_ptr<Typewriter> _typewriter;
   eng::Ref<eng::Object> _balloonAnimation;
-  eng::TweenHandle _glyphTween, _fingerDelay;
+  eng::TweenHandle _glyphTween, _fingerDelay, _windowMove;
+  std::optional<eng::Vec2> _windowRest;  // where the window stands while the two talk
   eng::Vec2 _glyphRest;
 };

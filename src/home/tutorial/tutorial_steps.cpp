@@ -38,10 +38,39 @@ void HomeTutorial::HandOver() {
   });
   SetCharactersShown(false);
   _casvasGroupWindows->SetBlocksRaycasts(false);
+  LowerWindow();
+}
+
+void HomeTutorial::LowerWindow() {
+  // The balloons land anywhere on their layer, and one under the text window would be a
+  // balloon the player cannot see. The footer is hidden while the player taps, so the window
+  // steps down below the layer and comes back when the talk does.
+  if (!_balloonManager || _windowRest) return;
+  auto& events = eng::Engine::Current().events();
+  eng::Transform& window = _casvasGroupWindows->transform();
+  const auto layer = events.ScreenRect(_balloonManager->object());
+  const auto box = events.ScreenRect(window.object());
+  if (!layer || !box) return;
+  const float overlap = layer->y + layer->height - box->y;
+  if (overlap <= 0) return;
+  auto& renderer = eng::Renderer::Current();
+  const float units =
+      renderer.ScreenToWorld({0, box->y}).y - renderer.ScreenToWorld({0, box->y + overlap}).y;
+  _windowRest = window.anchoredPosition();
+  _windowMove.Kill();
+  _windowMove = eng::Tween(this, window.AnchorPos({_windowRest->x, _windowRest->y - units}, 0.3s));
+}
+
+void HomeTutorial::RaiseWindow() {
+  if (!_windowRest) return;
+  _windowMove.Kill();
+  _windowMove = eng::Tween(this, _casvasGroupWindows->transform().AnchorPos(*_windowRest, 0.3s));
+  _windowRest.reset();
 }
 
 void HomeTutorial::TakeBack(float dimDelay) {
   _fingerDelay.Kill();
+  RaiseWindow();
   _imgFinger->SetAlpha(0);
   _imgBackground->SetRaycastTarget(true);
   eng::Tween(this, _imgBackground->FadeTo(kDimAlpha, 0.5s))
@@ -125,6 +154,7 @@ void HomeTutorial::Next(int progress) {
       });
       SetCharactersShown(false);
       _casvasGroupWindows->SetBlocksRaycasts(false);
+      LowerWindow();
       break;
     case 3:
     case 7:

@@ -25,6 +25,9 @@ void RewardedVideoPanel::Update() {
 
 void RewardedVideoPanel::ShowCountdown() {
   const int left = static_cast<int>(std::ceil(std::max(0.f, kRewardSeconds - elapsed_)));
+  // The headline says the video is over once it is, not that it still plays.
+  if (_txtHeadline)
+    _txtHeadline->SetText(rewarded_ ? "広告の再生が終わりました" : "ただいま広告を再生中");
   if (rewarded_) {
     _txtCountdown->SetText("✓");
     _txtCaption->SetText("ごほうびゲット！\n×で閉じてね");

@@ -31,8 +31,9 @@ class RewardedVideoPanel : public eng::Component {
   eng::Ref<eng::ui::Button> _btnClose;
   eng::Ref<eng::ui::Text> _txtCountdown;
   eng::Ref<eng::ui::Text> _txtCaption;
+  eng::OptRef<eng::ui::Text> _txtHeadline;
   eng::OptRef<eng::ui::Image> _imgGauge;
-  ENG_FIELDS(_btnClose, _txtCountdown, _txtCaption, _imgGauge)
+  ENG_FIELDS(_btnClose, _txtCountdown, _txtCaption, _txtHeadline, _imgGauge)
 
   float elapsed_ = 0;
   bool rewarded_ = false;

@@ -22,7 +22,7 @@ struct Row {
 constexpr std::array<Row, 19> kTitles = {{
     {B::Prologue, "プロローグ"},
     {B::Lv01, "ベルモーラ館の拾いもの"},
-    {B::tutorial, "チュート\nリアル"},
+    {B::tutorial, "チュートリアル"},
     {B::Lv02_0, "ベルモーラ館の新しい住人"},
     {B::Lv03_0, "ジャージは戦闘服！"},
     {B::Lv04_0, "噂のエプロン男子"},
