@@ -60,7 +60,9 @@ def tappable(objects, want):
 
 # What a new player taps, in order of preference, on the way to the home screen.
 ROAD = ["ZarnTitleScene._btnMainScene", "CenterInDialog", "PrologueScreen._btnStoryProgress",
-        "StoryScreen._btnStoryProgress", "HomeTutorial._btnStoryProgress", "Balloon._btnBalloonTap"]
+        "StoryScreen._btnStoryProgress", "HomeTutorial._btnStoryProgress", "Balloon._btnBalloonTap",
+        "DialogPager._btnRight", "DialogManager._btnClose", "LoginRoulette._btnRoulette",
+        "LoginRoulette._btnReceiveClose", "LeftInDialog"]
 
 
 def message(objects):
@@ -84,8 +86,9 @@ def play_road(d, until, limit=600, tapped=None):
             if o:
                 pick, aim = o["tap"], want
                 break
-        if not pick and "呼びかけボタンを押して" in message(objects):
-            # The tutorial's call-out button takes taps although the dim layer hides its tap point.
+        if not pick:
+            # The tutorial's call-out button fills the gauge until its balloon comes; it takes
+            # taps although the dim layer may hide its tap point.
             for o in objects:
                 if "Home._btnTap" in fields(o) and o.get("rect"):
                     x, y, w, h = o["rect"]

@@ -31,6 +31,7 @@
 #include "home/home_components.h"
 #include "services/services_hooks.h"
 #include "storage/crypto/aes_cryption.h"
+#include "storage/save/save_manager.h"
 #include "storage/storage_hooks.h"
 #include "story/characters/character_components.h"
 #include "story/story_components.h"
@@ -153,6 +154,8 @@ bool GameSetup(GameContext& game, std::string* error) {
   if (content.empty()) content = backend;
 
   RegisterComponents(game.engine);
+  // A frame does not wait on the disk for its saves.
+  SaveManager::Instance().SetBackgroundWrites(true);
   FillHooks(settings, backend, content);
   InstallDebugTools();
 

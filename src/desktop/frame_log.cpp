@@ -14,7 +14,9 @@ FrameLog::FrameLog() {
   if (!path || !*path) return;
   file_ = std::fopen(path, "a");
   // Line by line, so that a bench reading the file while the game runs sees every frame.
-  if (file_) std::setvbuf(file_, nullptr, _IOLBF, 0);
+  if (!file_) return;
+  std::setvbuf(file_, nullptr, _IOLBF, 0);
+  startOffset_ = SecondsSinceProcessStart() - MonotonicSeconds();
 }
 
 FrameLog::~FrameLog() {
@@ -24,7 +26,7 @@ FrameLog::~FrameLog() {
 void FrameLog::Frame(double update, double draw, bool drew, int drawCalls, std::string_view scene,
                      std::string_view notes) {
   if (!file_) return;
-  const double now = SecondsSinceProcessStart();
+  const double now = Now();
   if (drew && !pictured_) {
     pictured_ = true;
     std::fprintf(file_, "first_picture %.4f\n", now);
@@ -36,8 +38,11 @@ void FrameLog::Frame(double update, double draw, bool drew, int drawCalls, std::
 
 void FrameLog::Note(std::string_view what) {
   if (!file_) return;
-  std::fprintf(file_, "note %.4f %.*s\n", SecondsSinceProcessStart(), static_cast<int>(what.size()),
-               what.data());
+  std::fprintf(file_, "note %.4f %.*s\n", Now(), static_cast<int>(what.size()), what.data());
+}
+
+double FrameLog::Now() const {
+  return MonotonicSeconds() + startOffset_;
 }
 
 double SecondsSinceProcessStart() {

@@ -27,7 +27,12 @@ class FrameLog {
   void Note(std::string_view what);
 
  private:
+  // Seconds since the process started, on the monotonic clock: /proc is read once, not every
+  // frame, so that the log costs the game next to nothing.
+  double Now() const;
+
   std::FILE* file_ = nullptr;
+  double startOffset_ = 0;
   bool pictured_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/log.h"
 #include "storage/crypto/aes_cryption.h"
 #include "storage/save/save_file_codec.h"
 #include "storage/save/save_manager.h"
@@ -158,6 +159,45 @@ TEST_F(SaveStoreTest, AFailedWriteKeepsTheOldFileAndTheValue) {
   for (auto& e : fs::directory_iterator(root / "files"))
     EXPECT_TRUE(e.path().filename().string().starts_with("Vekk.Velmora."))
         << "no temporary file is left: " << e.path();
+}
+
+TEST_F(SaveStoreTest, BackgroundWritesKeepTheirOrderAndReportAFailureLater) {
+  std::vector<std::string> errors;
+  auto token = eng::SubscribeLog([&](eng::LogLevel level, std::string_view text) {
+    if (level == eng::LogLevel::Error) errors.emplace_back(text);
+  });
+  auto& save = SaveManager::Instance();
+  save.SetBackgroundWrites(true);
+  for (int i = 1; i <= 50; ++i) {
+    save.SetInt(File::player, "n", i).Save(File::player);
+    save.SetInt(File::story, "n", i).Save(File::story);
+  }
+  save.WaitForWrites();
+  auto player = save_file_codec::Decode(Read(SaveFile("player")));
+  ASSERT_TRUE(player.has_value());
+  EXPECT_EQ(*player->Find("n"), "50");
+  EXPECT_NE(Read(SaveFile("story")).find("\"50\""), std::string::npos);
+  EXPECT_NE(Read(SaveFile("story").string() + ".bk").find("\"49\""), std::string::npos)
+      << "each save went in turn, the old file kept as the copy";
+
+  const std::string before = Read(SaveFile("player"));
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit tiny{16, old.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &tiny);
+  EXPECT_TRUE(save.SetString(File::player, "Name", std::string(200, 'x')).Save(File::player))
+      << "handed over; the disk answers later";
+  save.WaitForWrites();
+  setrlimit(RLIMIT_FSIZE, &old);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("セーブに失敗しました"), std::string::npos);
+  EXPECT_EQ(Read(SaveFile("player")), before);
+
+  // A save left waiting is written before the next engine reads the file.
+  save.SetInt(File::quest, "n", 7).Save(File::quest);
+  Restart();
+  EXPECT_EQ(SaveManager::Instance().GetInt(File::quest, "n", 0), 7);
 }
 
 TEST_F(SaveStoreTest, LeftoverTemporariesAreRemovedAtStart) {

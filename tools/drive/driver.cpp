@@ -11,7 +11,9 @@
 #include "drive/screenshot.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_graph.h"
+#include "engine/scene/singleton.h"
 #include "engine/ui/event_system.h"
+#include "storage/save/save_manager.h"
 
 namespace drive {
 namespace {
@@ -91,6 +93,9 @@ void Driver::Frame() {
   engine().Frame(kFrame);
   host_->services().Poll();
   timing_.End(engine());
+  // The game writes its saves in the background; a request's answer, and the next frame, come
+  // once the files are whole, as they do for a transfer in flight.
+  if (auto* saves = eng::Singleton<SaveManager>::Find()) saves->WaitForWrites();
 }
 
 void Driver::Step(double seconds) {

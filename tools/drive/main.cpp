@@ -6,7 +6,7 @@
 #include <string>
 
 #include "drive/driver.h"
-#include "storage/save/save_database.h"
+#include "storage/save/save_writer.h"
 
 int main(int argc, char** argv) {
   app::HostConfig config;
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     return parsed.status;
   }
   if (const long limit = config.options.killAfterSaves; limit > 0)
-    SaveDataBase::SetAfterSave([limit, saved = 0L]() mutable {
+    SaveWriter::SetAfterSave([limit, saved = 0L]() mutable {
       if (++saved >= limit) std::raise(SIGKILL);
     });
   std::string error;

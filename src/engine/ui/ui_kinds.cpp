@@ -1,8 +1,7 @@
 #include "engine/ui/ui_kinds.h"
 
 #include <typeinfo>
-#include <utility>
-#include <vector>
+#include <unordered_map>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -13,11 +12,11 @@
 namespace eng::ui {
 
 uint32_t KindsOf(const Component& c) {
-  // A handful of classes: a short list searched by address beats hashing.
-  static std::vector<std::pair<const std::type_info*, uint32_t>> cache;
+  // Asked for every component that layout, drawing and hit tests pass, of some 170 classes: a
+  // table by the class's type record, each class's kinds found once.
+  static std::unordered_map<const std::type_info*, uint32_t> cache;
   const std::type_info* type = &typeid(c);
-  for (auto& [t, kinds] : cache)
-    if (t == type) return kinds;
+  if (auto it = cache.find(type); it != cache.end()) return it->second;
   uint32_t k = 0;
   if (dynamic_cast<const Canvas*>(&c)) k |= kCanvasKind;
   if (dynamic_cast<const CanvasGroup*>(&c)) k |= kGroupKind;
@@ -28,7 +27,7 @@ uint32_t KindsOf(const Component& c) {
   if (dynamic_cast<const LayoutElement*>(&c)) k |= kLayoutElementKind;
   if (dynamic_cast<const Image*>(&c)) k |= kImageKind;
   if (dynamic_cast<const Text*>(&c)) k |= kTextKind;
-  cache.emplace_back(type, k);
+  cache.emplace(type, k);
   return k;
 }
 

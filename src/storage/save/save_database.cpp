@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -12,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "storage/save/save_file_codec.h"
+#include "storage/save/save_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -29,36 +28,12 @@ std::optional<std::string> ReadFile(const fs::path& p) {
   return ss.str();
 }
 
-// Writes and closes; false (with errno kept) when any byte did not reach the file.
-bool WriteFile(const fs::path& p, const std::string& bytes) {
-  int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      int saved = errno;
-      ::close(fd);
-      errno = saved;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return ::close(fd) == 0;
-}
-
 void SyncPath(const fs::path& p, int flags) {
   int fd = ::open(p.c_str(), flags | O_CLOEXEC);
   if (fd >= 0) {
     ::fsync(fd);
     ::close(fd);
   }
-}
-
-std::function<void()>& AfterSave() {
-  static std::function<void()> hook;
-  return hook;
 }
 
 const std::regex& TemporaryName() {
@@ -74,10 +49,6 @@ SaveDataBase::SaveDataBase(std::string path, std::string fileName)
 
 void SaveDataBase::SetStampSource(std::function<std::string()> source) {
   StampSource() = std::move(source);
-}
-
-void SaveDataBase::SetAfterSave(std::function<void()> hook) {
-  AfterSave() = std::move(hook);
 }
 
 bool SaveDataBase::Load() {
@@ -113,34 +84,16 @@ bool SaveDataBase::Load() {
   return false;
 }
 
-bool SaveDataBase::Save() {
-  const fs::path dir(path_);
-  std::error_code ec;
-  fs::create_directories(dir, ec);
+bool SaveDataBase::Save(SaveWriter& writer) {
   const int r = eng::Random::Range(0, 99999);
   std::string stamp = StampSource() ? StampSource()() : std::string("19700101_000000");
-  const fs::path temp = dir / (stamp + "_" + std::to_string(r));
-  const fs::path file = FullPath();
-
-  if (!WriteFile(temp, save_file_codec::Encode(table_))) {
-    eng::LogError("セーブに失敗しました: " + file.string() + ": " + std::strerror(errno));
-    fs::remove(temp, ec);
-    return false;
-  }
-  if (fs::exists(file, ec)) {
-    // The old content becomes the ".bk" copy by a second name, so the file never goes missing.
-    fs::path backup = file;
-    backup += ".bk";
-    fs::remove(backup, ec);
-    if (::link(file.c_str(), backup.c_str()) != 0) fs::copy_file(file, backup, ec);
-  }
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    eng::LogError("セーブに失敗しました: " + file.string() + ": " + std::strerror(errno));
-    fs::remove(temp, ec);
-    return false;
-  }
-  if (AfterSave()) AfterSave()();
-  return true;
+  SaveWriter::Job job{.temp = fs::path(path_) / (stamp + "_" + std::to_string(r)),
+                      .file = FullPath(),
+                      .bytes = save_file_codec::Encode(table_)};
+  std::string error;
+  if (writer.Put(std::move(job), &error)) return true;
+  eng::LogError(error);
+  return false;
 }
 
 void SaveDataBase::SyncToDisk() const {

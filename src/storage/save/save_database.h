@@ -1,7 +1,8 @@
-// One save file: its table in memory and its file on disk. A save writes a temporary file and
-// renames it over the old one, keeping the old content as ".bk"; at no instant is the file's name
-// missing. Files are not synced to the disk on every save (a tap saves several times a second):
-// SyncToDisk() does that when the game goes to the background, quits or moves a save.
+// One save file: its table in memory and its file on disk. A save encodes the table and hands it
+// to the writer (save_writer.h), which puts it in place with the old content kept as ".bk"; at no
+// instant is the file's name missing. Files are not synced to the disk on every save (a tap saves
+// several times a second): SyncToDisk() does that when the game goes to the background, quits or
+// moves a save.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "storage/save/save_table.h"
+
+class SaveWriter;
 
 class SaveDataBase {
  public:
@@ -27,18 +30,16 @@ class SaveDataBase {
   // aside as "<name>.damaged" and its ".bk" copy is loaded instead; with neither the table starts
   // empty. Returns false when the table had to start empty although a file existed.
   bool Load();
-  // Writes the table. On failure (a full disk) the old file stays whole, the values stay in
-  // memory, the error is logged and false is returned.
-  bool Save();
+  // Writes the table through the writer. On failure (a full disk) the old file stays whole, the
+  // values stay in memory and the error is logged: at once, with false returned, when the writer
+  // writes at once; else once the writer reports it.
+  bool Save(SaveWriter& writer);
   // Flushes the file and its directory to the disk.
   void SyncToDisk() const;
 
   // The temporary file's name: the game clock's time as yyyyMMdd_HHmmss, "_" and a number. The
   // game clock installs this; without it the engine's own time is used.
   static void SetStampSource(std::function<std::string()> source);
-  // Called after every file that a save has put in place; a test that kills the game between
-  // two saves of one frame counts them here.
-  static void SetAfterSave(std::function<void()> hook);
   // Removes temporary files that a killed save left in the directory.
   static void RemoveLeftoverTemporaries(const std::filesystem::path& dir);
 

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/singleton.h"
+#include "storage/save/save_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -53,6 +54,7 @@ void SaveManager::Awake() {
   zipFileName_ = "Archive" + id.company + "." + id.product + ".zip";
   std::error_code ec;
   fs::create_directories(GetSecureDataPath(), ec);
+  writer_ = std::make_shared<SaveWriter>();
   SaveDataBase::RemoveLeftoverTemporaries(GetSecureDataPath());
   savedatabases_.reserve(kFiles.size());
   for (File f : kFiles) {
@@ -173,7 +175,9 @@ bool SaveManager::Save(File file) {
     eng::LogInfo("Save isServerBackUping");
     return false;
   }
-  return Base(file).Save();
+  const bool ok = Base(file).Save(*writer_);
+  ReportFailedWrites();
+  return ok;
 }
 
 bool SaveManager::SaveAll(bool keyCreate) {
@@ -189,7 +193,7 @@ bool SaveManager::SaveAllSync() {
   _saveAllSyncFinishCount = 0;
   for (File f : kFiles) {
     SetInt(f, kKeyCreate, GetInt(f, kKeyCreate, 0) + 1);
-    if (Base(f).Save()) ++_saveAllSyncFinishCount;
+    if (Base(f).Save(*writer_)) ++_saveAllSyncFinishCount;
   }
   if (_saveAllSyncFinishCount != static_cast<int>(kFiles.size())) eng::LogWarning("SaveAll中");
   SyncAll();
@@ -215,6 +219,7 @@ bool SaveManager::ClearAll() {
 }
 
 bool SaveManager::Reload() {
+  WaitForWrites();
   for (File f : kFiles) {
     Base(f).Load();
     eng::LogInfo("reload" + GetString(f, kKeyCreate, ""));
@@ -223,9 +228,25 @@ bool SaveManager::Reload() {
 }
 
 void SaveManager::SyncAll() const {
+  WaitForWrites();
   std::error_code ec;
   for (File f : kFiles)
     if (fs::exists(Base(f).FullPath(), ec)) Base(f).SyncToDisk();
+}
+
+void SaveManager::SetBackgroundWrites(bool on) {
+  writer_->SetBackground(on);
+  ReportFailedWrites();
+}
+
+void SaveManager::WaitForWrites() const {
+  if (!writer_) return;
+  writer_->Wait();
+  ReportFailedWrites();
+}
+
+void SaveManager::ReportFailedWrites() const {
+  for (auto& failure : writer_->TakeFailures()) eng::LogError(failure);
 }
 
 void SaveManager::OnApplicationPause(bool paused) {
@@ -236,6 +257,7 @@ void SaveManager::OnApplicationQuit() {
 }
 
 std::string SaveManager::GetJsonFileNameFullPath(File file) const {
+  WaitForWrites();
   return jsonPath_ + FileNameOf(file);
 }
 std::string SaveManager::GetZipFileFullPath() const {

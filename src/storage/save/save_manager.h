@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/scene/component.h"
 #include "storage/save/save_database.h"
 #include "storage/save/save_key.h"
+
+class SaveWriter;
 
 // A record kept as one save value: its public fields as a JSON object.
 template <class T>
@@ -73,7 +76,13 @@ class SaveManager : public eng::Component {
   bool Reload();
   // Flushes every save file to the disk: on going to the background, at exit, around a transfer.
   void SyncAll() const;
+  // Off by default: each save is written before Save returns. On, a thread of its own writes
+  // them in order and a frame never waits on the disk; the game turns it on.
+  void SetBackgroundWrites(bool on);
+  // Returns once every save handed over is on disk, and logs the writes that failed.
+  void WaitForWrites() const;
 
+  // A caller that reads or replaces the file itself gets it whole: pending writes finish first.
   std::string GetJsonFileNameFullPath(File file) const;
   std::string GetZipFileFullPath() const;
   // Packs the save files that exist into the archive.
@@ -99,8 +108,11 @@ class SaveManager : public eng::Component {
   const std::string* Find(File file, std::string_view key) const;
   std::string FileNameOf(File file) const;
   void MigrateFromPersistentData(const std::string& name) const;
+  // Logs the background writes that failed since the last report.
+  void ReportFailedWrites() const;
 
   std::vector<SaveDataBase> savedatabases_;
+  std::shared_ptr<SaveWriter> writer_;
   File _saveFile = File::common;
   std::string jsonPath_, jsonFileNamePattern_, zipFileName_;
   bool _isSaveAllAsyncMode = false;
