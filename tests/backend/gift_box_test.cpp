@@ -16,11 +16,7 @@ class GiftBoxTest : public DevicesTest {
   void Open() {
     Device("phone");
     RegisterTitleFlowComponents(engine->registry());
-    // The item table as the first scene gives it, with the pictures of the item sheet.
-    client->SetItemData({{1, "ダイヤ", "item_dia", ""},
-                         {2, "EXPコーラ", "item_cola", ""},
-                         {3, "フィーバーメガホン", "item_megaphone", ""},
-                         {4, "データリセット", "item_datareset", ""}});
+    SetItemSheet();
     Register();
     bool loaded = false;
     client->LoadPoint(ZarnDelegate(client, [&] { loaded = true; }), true);
@@ -28,12 +24,6 @@ class GiftBoxTest : public DevicesTest {
     box = GiftDialogCreator::CreateDialog(nullptr);
     ASSERT_TRUE(box);
     Wait(0.5);
-  }
-  void Wait(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      http->Wait(1);
-      Frames(1);
-    }
   }
   std::vector<std::string> Rows() {
     std::vector<std::string> titles;

@@ -40,12 +40,6 @@ class TitlePictures : public DevicesTest {
     eng::SceneManager::LoadScene("ZarnTitleScene");
     Frames(2);
   }
-  void Wait(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      http->Wait(1);
-      Frames(1);
-    }
-  }
   eng::Object* Find(const std::string& name) {
     for (eng::Object* r : engine->scenes().active().roots())
       if (eng::Object* o = r->FindDeep(name)) return o;
@@ -108,13 +102,8 @@ TEST_F(TitlePictures, TitleAndTransferPages) {
 TEST_F(TitlePictures, NoticeHouseAdsAndGiftBox) {
   Device("phone");
   RegisterTitleFlowComponents(engine->registry());
-  client->SetItemData({{1, "ダイヤ", "item_dia", ""},
-                       {2, "EXPコーラ", "item_cola", ""},
-                       {3, "フィーバーメガホン", "item_megaphone", ""},
-                       {4, "データリセット", "item_datareset", ""}});
-  bool registered = false;
-  client->AddClientUser(ZarnDelegate(client, [&] { registered = true; }), true);
-  Until([&] { return registered; });
+  SetItemSheet();
+  Register();
 
   ZarnNoticeDialog* notice = ZarnNoticeDialogCreator::CreateDialog(nullptr);
   ASSERT_TRUE(notice);
