@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ctime>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -111,84 +112,100 @@ bool ValidTransition(const MyTransitionTime& t) {
 }
 }  // namespace
 
+namespace {
+// Each stored record names its fields once, in the order they are written; the same list reads
+// them back, keeping what the stored form lacks.
+template <class R, class F>
+requires std::is_same_v<std::remove_const_t<R>, MyTimeZone>
+void Fields(R& r, F&& f) {
+  f("_id", r._id);
+  f("_baseUtcOffsetHours", r._baseUtcOffsetHours);
+  f("_baseUtcOffsetMinutes", r._baseUtcOffsetMinutes);
+  f("_baseUtcOffsetSeconds", r._baseUtcOffsetSeconds);
+  f("_displayName", r._displayName);
+  f("_standardName", r._standardName);
+  f("_daylightName", r._daylightName);
+  f("_adjustmentRuleCount", r._adjustmentRuleCount);
+  f("_supportsDaylightSavingTime", r._supportsDaylightSavingTime);
+  f("isInitialized", r.isInitialized);
+}
+
+template <class R, class F>
+requires std::is_same_v<std::remove_const_t<R>, MyAdjustmentRule>
+void Fields(R& r, F&& f) {
+  f("DateEnd", r.DateEnd);
+  f("DateStart", r.DateStart);
+}
+
+template <class R, class F>
+requires std::is_same_v<std::remove_const_t<R>, MyTimeSpan>
+void Fields(R& r, F&& f) {
+  f("Days", r.Days);
+  f("Hours", r.Hours);
+  f("Milliseconds", r.Milliseconds);
+  f("Minutes", r.Minutes);
+  f("Seconds", r.Seconds);
+}
+
+template <class R, class F>
+requires std::is_same_v<std::remove_const_t<R>, MyTransitionTime>
+void Fields(R& r, F&& f) {
+  f("Day", r.Day);
+  f("DayOfWeek", r.DayOfWeek);
+  f("IsFixedDateRule", r.IsFixedDateRule);
+  f("Month", r.Month);
+  f("TimeOfDay", r.TimeOfDay);
+  f("Week", r.Week);
+}
+
+void ReadInto(const eng::JsonValue& v, int& out) {
+  out = static_cast<int>(v.ToInt());
+}
+void ReadInto(const eng::JsonValue& v, bool& out) {
+  out = v.ToBool();
+}
+void ReadInto(const eng::JsonValue& v, std::string& out) {
+  out = v.ToString();
+}
+
+template <class R>
+eng::JsonValue WriteFields(const R& r) {
+  eng::JsonValue j = eng::JsonValue::Object();
+  Fields(r, [&j](const char* key, const auto& value) { j.Set(key, value); });
+  return j;
+}
+
+template <class R>
+void ReadFields(R& r, const eng::JsonValue& j) {
+  Fields(r, [&j](const char* key, auto& value) {
+    if (j.Has(key)) ReadInto(j[key], value);
+  });
+}
+}  // namespace
+
 eng::JsonValue MyTimeZone::WriteJson() const {
-  eng::JsonValue j = eng::JsonValue::Object();
-  j.Set("_id", _id);
-  j.Set("_baseUtcOffsetHours", _baseUtcOffsetHours);
-  j.Set("_baseUtcOffsetMinutes", _baseUtcOffsetMinutes);
-  j.Set("_baseUtcOffsetSeconds", _baseUtcOffsetSeconds);
-  j.Set("_displayName", _displayName);
-  j.Set("_standardName", _standardName);
-  j.Set("_daylightName", _daylightName);
-  j.Set("_adjustmentRuleCount", _adjustmentRuleCount);
-  j.Set("_supportsDaylightSavingTime", _supportsDaylightSavingTime);
-  j.Set("isInitialized", isInitialized);
-  return j;
+  return WriteFields(*this);
 }
-
 void MyTimeZone::ReadJson(const eng::JsonValue& j) {
-  if (j.Has("_id")) _id = j["_id"].ToString();
-  if (j.Has("_baseUtcOffsetHours"))
-    _baseUtcOffsetHours = static_cast<int>(j["_baseUtcOffsetHours"].ToInt());
-  if (j.Has("_baseUtcOffsetMinutes"))
-    _baseUtcOffsetMinutes = static_cast<int>(j["_baseUtcOffsetMinutes"].ToInt());
-  if (j.Has("_baseUtcOffsetSeconds"))
-    _baseUtcOffsetSeconds = static_cast<int>(j["_baseUtcOffsetSeconds"].ToInt());
-  if (j.Has("_displayName")) _displayName = j["_displayName"].ToString();
-  if (j.Has("_standardName")) _standardName = j["_standardName"].ToString();
-  if (j.Has("_daylightName")) _daylightName = j["_daylightName"].ToString();
-  if (j.Has("_adjustmentRuleCount"))
-    _adjustmentRuleCount = static_cast<int>(j["_adjustmentRuleCount"].ToInt());
-  if (j.Has("_supportsDaylightSavingTime"))
-    _supportsDaylightSavingTime = j["_supportsDaylightSavingTime"].ToBool();
-  if (j.Has("isInitialized")) isInitialized = j["isInitialized"].ToBool();
+  ReadFields(*this, j);
 }
-
 eng::JsonValue MyAdjustmentRule::WriteJson() const {
-  eng::JsonValue j = eng::JsonValue::Object();
-  j.Set("DateEnd", DateEnd);
-  j.Set("DateStart", DateStart);
-  return j;
+  return WriteFields(*this);
 }
 void MyAdjustmentRule::ReadJson(const eng::JsonValue& j) {
-  if (j.Has("DateEnd")) DateEnd = j["DateEnd"].ToString();
-  if (j.Has("DateStart")) DateStart = j["DateStart"].ToString();
+  ReadFields(*this, j);
 }
-
 eng::JsonValue MyTimeSpan::WriteJson() const {
-  eng::JsonValue j = eng::JsonValue::Object();
-  j.Set("Days", Days);
-  j.Set("Hours", Hours);
-  j.Set("Milliseconds", Milliseconds);
-  j.Set("Minutes", Minutes);
-  j.Set("Seconds", Seconds);
-  return j;
+  return WriteFields(*this);
 }
 void MyTimeSpan::ReadJson(const eng::JsonValue& j) {
-  if (j.Has("Days")) Days = static_cast<int>(j["Days"].ToInt());
-  if (j.Has("Hours")) Hours = static_cast<int>(j["Hours"].ToInt());
-  if (j.Has("Milliseconds")) Milliseconds = static_cast<int>(j["Milliseconds"].ToInt());
-  if (j.Has("Minutes")) Minutes = static_cast<int>(j["Minutes"].ToInt());
-  if (j.Has("Seconds")) Seconds = static_cast<int>(j["Seconds"].ToInt());
+  ReadFields(*this, j);
 }
-
 eng::JsonValue MyTransitionTime::WriteJson() const {
-  eng::JsonValue j = eng::JsonValue::Object();
-  j.Set("Day", Day);
-  j.Set("DayOfWeek", DayOfWeek);
-  j.Set("IsFixedDateRule", IsFixedDateRule);
-  j.Set("Month", Month);
-  j.Set("TimeOfDay", TimeOfDay);
-  j.Set("Week", Week);
-  return j;
+  return WriteFields(*this);
 }
 void MyTransitionTime::ReadJson(const eng::JsonValue& j) {
-  if (j.Has("Day")) Day = static_cast<int>(j["Day"].ToInt());
-  if (j.Has("DayOfWeek")) DayOfWeek = static_cast<int>(j["DayOfWeek"].ToInt());
-  if (j.Has("IsFixedDateRule")) IsFixedDateRule = j["IsFixedDateRule"].ToBool();
-  if (j.Has("Month")) Month = static_cast<int>(j["Month"].ToInt());
-  if (j.Has("TimeOfDay")) TimeOfDay = j["TimeOfDay"].ToString();
-  if (j.Has("Week")) Week = static_cast<int>(j["Week"].ToInt());
+  ReadFields(*this, j);
 }
 
 DateTime Transition::In(int year) const {
