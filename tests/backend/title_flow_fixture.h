@@ -27,6 +27,7 @@
 #include "framework/framework_components.h"
 #include "tests/storage/fake_http.h"
 #include "tests/storage/storage_engine.h"
+#include "tests/support/shot_path.h"
 
 namespace titleflow {
 
@@ -123,11 +124,7 @@ class TitleFlowTest : public titleflow::GameTest {
     }
     EXPECT_TRUE(engine->Draw(true));
     Screen()->graphics().ReadPixels(image.width, image.height, image.rgba);
-    const char* dir = std::getenv("VELMORA_SHOTS");
-    const std::filesystem::path out =
-        std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) /
-        (name + ".png");
-    std::filesystem::create_directories(out.parent_path());
+    const std::filesystem::path out = vtest::ShotPath(name + ".png");
     EXPECT_TRUE(decoder.WritePng(image, out.c_str()));
     return image;
   }

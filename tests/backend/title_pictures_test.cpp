@@ -19,6 +19,7 @@
 #include "engine/ui/input_field.h"
 #include "framework/screens/shell_components.h"
 #include "tests/backend/title_devices_fixture.h"
+#include "tests/support/shot_path.h"
 
 class TitlePictures : public DevicesTest {
  protected:
@@ -57,9 +58,7 @@ class TitlePictures : public DevicesTest {
     ASSERT_TRUE(engine->Draw(true));
     eng::Image image;
     ASSERT_TRUE(screen->graphics().ReadPixels(image.width, image.height, image.rgba));
-    const char* dir = std::getenv("VELMORA_SHOTS");
-    const auto out = std::filesystem::path(dir ? dir : "/tmp") / (name + ".png");
-    std::filesystem::create_directories(out.parent_path());
+    const auto out = vtest::ShotPath(name + ".png");
     desk::SdlImageDecoder png;
     ASSERT_TRUE(png.WritePng(image, out.c_str()));
   }
