@@ -54,7 +54,8 @@ TEST_F(GiftBoxTest, OneGiftFromItsRowThenTheRestAllAtOnce) {
 
   const int diamonds = client->GetItemCount(Zarn::Item::Dia);
   TapRow(0);  // the summer gift: 10 diamonds
-  Wait(2);
+  // Over real HTTP: the answer takes what it takes, so wait for what it brings.
+  Until([&] { return !Dialogs().empty(); });
   EXPECT_EQ(client->GetItemCount(Zarn::Item::Dia), diamonds + 10);
   EXPECT_EQ(Dialogs(), std::vector<Dialog::Name>{Dialog::Name::GiftReceived});
   EXPECT_EQ(Rows().size(), 3u);
@@ -74,7 +75,8 @@ TEST_F(GiftBoxTest, OneGiftFromItsRowThenTheRestAllAtOnce) {
   EXPECT_TRUE(Dialogs().empty());
 
   box->object().FindDeep("_btnAllReceive")->GetComponent<eng::ui::Button>()->Press();
-  Wait(4);
+  Until([&] { return Rows().empty(); });
+  Wait(2);  // the connecting overlay fades out
   EXPECT_EQ(client->GetItemCount(Zarn::Item::Dia), diamonds + 10 + 50);
   EXPECT_EQ(client->GetItemCount(Zarn::Item::ExpCola), 3 + 2);
   EXPECT_EQ(client->GetItemCount(Zarn::Item::FeverMegaphone), 1);
