@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/url.h"
 
 extern char** environ;
 
@@ -28,21 +29,6 @@ bool StartsWithNoCase(const std::string& s, std::string_view prefix) {
   for (size_t i = 0; i < prefix.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
   return true;
-}
-
-std::string Escape(const std::string& s) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : s) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
 }
 
 bool OnPath(const std::string& program) {
@@ -72,7 +58,8 @@ bool OpenableUrl(const std::string& url) {
 }
 
 std::string MailtoUrl(const std::string& to, const std::string& subject, const std::string& body) {
-  return "mailto:" + Escape(to) + "?subject=" + Escape(subject) + "&body=" + Escape(body);
+  return "mailto:" + eng::EscapeUrlComponent(to) + "?subject=" + eng::EscapeUrlComponent(subject) +
+         "&body=" + eng::EscapeUrlComponent(body);
 }
 
 DesktopServices::DesktopServices(Journal& journal, const eng::Clock& clock, ServiceOptions options)

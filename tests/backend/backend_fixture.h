@@ -5,11 +5,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,20 +30,7 @@
 #include "framework/framework_components.h"
 #include "storage/clock/date_time_server.h"
 #include "storage/save/save_manager.h"
-
-class MemoryPreferences : public eng::Preferences {
- public:
-  std::optional<std::string> Get(const std::string& key) const override {
-    auto it = values.find(key);
-    return it == values.end() ? std::nullopt : std::optional(it->second);
-  }
-  void Set(const std::string& key, std::string value) override { values[key] = std::move(value); }
-  void Delete(const std::string& key) override { values.erase(key); }
-  void DeleteAll() override { values.clear(); }
-  bool Has(const std::string& key) const override { return values.count(key) > 0; }
-  void Flush() override {}
-  std::map<std::string, std::string> values;
-};
+#include "tests/support/data_dir.h"
 
 class BackendTest : public ::testing::Test {
  protected:
@@ -59,12 +44,7 @@ class BackendTest : public ::testing::Test {
       if (level == eng::LogLevel::Complaint) complaints.emplace_back(text);
       lines.emplace_back(text);
     });
-    root = std::filesystem::temp_directory_path() /
-           ("velmora-backend-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "files");
-    std::filesystem::create_directories(root / "cache");
+    root = vtest::TestDataDir("backend");
   }
   void TearDown() override {
     engine.reset();
@@ -86,15 +66,7 @@ class BackendTest : public ::testing::Test {
     p.clock = clock;
     p.graphics = graphics;
     p.images = &images;
-    p.identity.company = "Vekk";
-    p.identity.product = "Velmora";
-    p.identity.packageId = "com.example.velmora";
-    p.identity.version = "1.0.0_7";
-    p.identity.deviceModel = "Desktop";
-    p.identity.osName = "Linux 6.1";
-    p.folders.files = root / "files";
-    p.folders.cache = root / "cache";
-    p.folders.persistent = root / "files";
+    vtest::PlaceDevice(p, root);
     p.folders.resources = VELMORA_RESOURCES_DIR;
     engine = std::make_unique<eng::Engine>(p);
     RegisterFrameworkComponents(engine->registry());
@@ -147,7 +119,7 @@ class BackendTest : public ::testing::Test {
     return SaveManager::Instance().GetString(SaveKey::SaveFileName::player, key, "");
   }
 
-  MemoryPreferences prefs;
+  vtest::MemoryPreferences prefs;
   std::unique_ptr<eng::AudioDevice> audio;
   desk::SdlImageDecoder images;
   eng::Clock* clock = nullptr;

@@ -16,11 +16,7 @@ class GiftBoxTest : public DevicesTest {
   void Open() {
     Device("phone");
     RegisterTitleFlowComponents(engine->registry());
-    // The item table as the first scene gives it, with the pictures of the item sheet.
-    client->SetItemData({{1, "ダイヤ", "item_dia", ""},
-                         {2, "EXPコーラ", "item_cola", ""},
-                         {3, "フィーバーメガホン", "item_megaphone", ""},
-                         {4, "データリセット", "item_datareset", ""}});
+    SetItemSheet();
     Register();
     bool loaded = false;
     client->LoadPoint(ZarnDelegate(client, [&] { loaded = true; }), true);
@@ -28,12 +24,6 @@ class GiftBoxTest : public DevicesTest {
     box = GiftDialogCreator::CreateDialog(nullptr);
     ASSERT_TRUE(box);
     Wait(0.5);
-  }
-  void Wait(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      http->Wait(1);
-      Frames(1);
-    }
   }
   std::vector<std::string> Rows() {
     std::vector<std::string> titles;
@@ -64,7 +54,8 @@ TEST_F(GiftBoxTest, OneGiftFromItsRowThenTheRestAllAtOnce) {
 
   const int diamonds = client->GetItemCount(Zarn::Item::Dia);
   TapRow(0);  // the summer gift: 10 diamonds
-  Wait(2);
+  // Over real HTTP: the answer takes what it takes, so wait for what it brings.
+  Until([&] { return !Dialogs().empty(); });
   EXPECT_EQ(client->GetItemCount(Zarn::Item::Dia), diamonds + 10);
   EXPECT_EQ(Dialogs(), std::vector<Dialog::Name>{Dialog::Name::GiftReceived});
   EXPECT_EQ(Rows().size(), 3u);
@@ -84,7 +75,8 @@ TEST_F(GiftBoxTest, OneGiftFromItsRowThenTheRestAllAtOnce) {
   EXPECT_TRUE(Dialogs().empty());
 
   box->object().FindDeep("_btnAllReceive")->GetComponent<eng::ui::Button>()->Press();
-  Wait(4);
+  Until([&] { return Rows().empty(); });
+  Wait(2);  // the connecting overlay fades out
   EXPECT_EQ(client->GetItemCount(Zarn::Item::Dia), diamonds + 10 + 50);
   EXPECT_EQ(client->GetItemCount(Zarn::Item::ExpCola), 3 + 2);
   EXPECT_EQ(client->GetItemCount(Zarn::Item::FeverMegaphone), 1);

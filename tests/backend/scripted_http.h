@@ -3,35 +3,13 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/platform/http.h"
+#include "tests/support/next_frame_http.h"
 
-class ScriptedHttp : public eng::Http {
+class ScriptedHttp : public vtest::NextFrameHttp {
  public:
-  struct Transfer : eng::HttpTransfer {
-    eng::HttpResponse response;
-    bool done = false;
-    bool Done() const override { return done; }
-    const eng::HttpResponse& Response() const override { return response; }
-    float Progress() const override { return done ? 1.f : 0.f; }
-    void Cancel() override { done = true; }
-  };
-
-  std::shared_ptr<eng::HttpTransfer> Send(eng::HttpRequest request) override {
-    auto t = std::make_shared<Transfer>();
-    t->response = answer ? answer(request) : eng::HttpResponse{.status = -1, .error = "refused"};
-    sent.push_back(std::move(request));
-    pending.push_back(t);
-    return t;
-  }
-  void Poll() override {
-    for (auto& t : pending) t->done = true;
-    pending.clear();
-  }
-  bool InFlight() const override { return !pending.empty(); }
   bool Reachable() const override { return true; }
 
   static eng::HttpResponse Json(std::string body, int status = 200) {
@@ -40,5 +18,12 @@ class ScriptedHttp : public eng::Http {
 
   std::function<eng::HttpResponse(const eng::HttpRequest&)> answer;
   std::vector<eng::HttpRequest> sent;
-  std::vector<std::shared_ptr<Transfer>> pending;
+
+ protected:
+  eng::HttpResponse Answer(eng::HttpRequest request) override {
+    eng::HttpResponse r =
+        answer ? answer(request) : eng::HttpResponse{.status = -1, .error = "refused"};
+    sent.push_back(std::move(request));
+    return r;
+  }
 };

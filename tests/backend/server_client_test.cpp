@@ -1,109 +1,12 @@
 // The client against the real local server on a free port, over real HTTP: registration, points
 // and the request log, game info, and server gifts received one at a time and all at once.
-#include <chrono>
-#include <fstream>
-
-#include "backend/backend_fixture.h"
 #include "backend/gifts/gift_manager.h"
-#include "desktop/http.h"
 #include "storage/prefs/player_prefs_utility.h"
-#include "velmora_server/server.h"
+#include "tests/backend/title_devices_fixture.h"
 
 namespace {
 
-constexpr const char* kWorld = R"(
-[game]
-id = 1
-package_id = "com.example.velmora"
-state = 200
-name = "Velmora"
-inheritance_period = 30
-maintenance_remarks = "点検中です"
-maintenance_datetime = "2026-01-01 00:00:00"
-terms_of_service = "規約"
-privacy_policy = "方針"
-
-[force_update]
-flag = false
-start = "2030-01-01 00:00:00"
-version = "1.0.0"
-
-[text_templates]
-support_tap = "タップしてアイツに話しかけてみよう！"
-
-[points]
-kinds = ["velmora_point"]
-
-[ads]
-"2" = [{ ad_network_id = 1, frequency = 19 }, { ad_network_id = 1, frequency = 18 }]
-
-[[gifts]]
-id = 1
-name = "ようこそプレゼント"
-start = "2026-01-01 00:00:00"
-end = "2099-12-31 23:59:59"
-contents = [{ item_id = 1, count = 50, item_name = "ダイヤ" }, { item_id = 3, count = 1, item_name = "フィーバーメガホン" }]
-
-[[gifts]]
-id = 2
-name = "おわびプレゼント"
-start = "2026-01-01 00:00:00"
-end = "2099-12-31 23:59:59"
-contents = [{ item_id = 2, count = 3, item_name = "EXPコーラ" }]
-
-[[gifts]]
-id = 3
-name = "夏のプレゼント"
-start = "2026-01-01 00:00:00"
-end = "2099-12-31 23:59:59"
-contents = [{ item_id = 1, count = 10, item_name = "ダイヤ" }]
-)";
-
-class ServerClientTest : public BackendTest {
- protected:
-  void SetUp() override {
-    BackendTest::SetUp();
-    std::filesystem::create_directories(root / "server" / "content");
-    std::ofstream(root / "server" / "world.toml") << kWorld;
-    velmora_server::Options o;
-    o.dataDir = root / "server";
-    o.worldFile = root / "server" / "world.toml";
-    o.contentDir = root / "server" / "content";
-    o.port = 0;
-    o.embedded = true;
-    // 2026-06-01 10:00:00 in Japan.
-    o.clock = [] { return std::chrono::system_clock::from_time_t(1780275600); };
-    server = std::make_unique<velmora_server::Server>(o);
-    std::string error;
-    ASSERT_TRUE(server->Start(&error)) << error;
-  }
-  void TearDown() override {
-    BackendTest::TearDown();
-    // Closing the client's connections first lets the server stop without waiting on them.
-    http.reset();
-    server->Stop();
-  }
-  void Start(ZarnManager::ZarnUserIDIssue issue = ZarnManager::ZarnUserIDIssue::Yes) {
-    BackendTest::Start(*http, server->BaseUrl(), issue);
-  }
-  // Steps frames until `done` holds, waiting on the sockets between frames.
-  void Until(const std::function<bool()>& done) {
-    for (int i = 0; i < 500 && !done(); ++i) {
-      http->Wait(10);
-      Frames(1);
-    }
-    ASSERT_TRUE(done());
-    Frames(2);
-  }
-  void Register() {
-    bool called = false;
-    client->AddClientUser(ZarnDelegate(client, [&called] { called = true; }), true);
-    Until([&] { return called; });
-  }
-
-  std::unique_ptr<desk::CurlHttp> http = std::make_unique<desk::CurlHttp>();
-  std::unique_ptr<velmora_server::Server> server;
-};
+using ServerClientTest = DevicesTest;
 
 TEST_F(ServerClientTest, RegistrationStoresTheIssuedKeyEncryptedAndTakesTheGame) {
   Start();

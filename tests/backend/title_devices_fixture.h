@@ -1,5 +1,6 @@
-// The local server on a free port and any number of devices, each with its own data directory
-// and preferences, talking to it over real HTTP.
+// The local server on a free port and the client talking to it over real HTTP: from the test's
+// own data directory (Start), or from any number of devices, each with its own data directory and
+// preferences (Device).
 #pragma once
 
 #include <chrono>
@@ -107,6 +108,7 @@ class DevicesTest : public BackendTest {
     o.contentDir = serverDir / "content";
     o.port = 0;
     o.embedded = true;
+    // 2026-06-01 10:00:00 in Japan.
     o.clock = [] { return std::chrono::system_clock::from_time_t(1780275600); };
     server = std::make_unique<velmora_server::Server>(o);
     std::string error;
@@ -114,10 +116,14 @@ class DevicesTest : public BackendTest {
   }
   void TearDown() override {
     BackendTest::TearDown();
+    // Closing the client's connections first lets the server stop without waiting on them.
     http.reset();
     server->Stop();
     std::filesystem::remove_all(serverDir);
     for (auto& [name, device] : devices) std::filesystem::remove_all(device.root);
+  }
+  void Start(ZarnManager::ZarnUserIDIssue issue = ZarnManager::ZarnUserIDIssue::Yes) {
+    BackendTest::Start(*http, server->BaseUrl(), issue);
   }
   // Switches to the device `name`, each with its own data directory and preferences.
   void Device(const std::string& name) {
@@ -138,6 +144,7 @@ class DevicesTest : public BackendTest {
     CacheFileManager::Instance().SetServer(server->BaseUrl(), "/");
     root = keep;
   }
+  // Steps frames until `done` holds, waiting on the sockets between frames.
   void Until(const std::function<bool()>& done) {
     for (int i = 0; i < 500 && !done(); ++i) {
       http->Wait(10);
@@ -145,6 +152,20 @@ class DevicesTest : public BackendTest {
     }
     ASSERT_TRUE(done());
     Frames(2);
+  }
+  // Steps `seconds` of frames, with a moment on the sockets before each.
+  void Wait(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      http->Wait(1);
+      Frames(1);
+    }
+  }
+  // The item table as the first scene gives it, with the pictures of the item sheet.
+  void SetItemSheet() {
+    client->SetItemData({{1, "ダイヤ", "item_dia", ""},
+                         {2, "EXPコーラ", "item_cola", ""},
+                         {3, "フィーバーメガホン", "item_megaphone", ""},
+                         {4, "データリセット", "item_datareset", ""}});
   }
   void Register() {
     bool called = false;

@@ -1,24 +1,13 @@
 // The download scene on a fresh device: the missing packs come one after another with the
 // counter, a failed pack says so and offers to try again, and the title scene follows.
-#include <zip.h>
-
 #include "backend/scenes/download/zarn_download_scene.h"
 #include "storage/cache/cache_file_manager.h"
 #include "tests/backend/title_flow_fixture.h"
+#include "tests/support/zip_files.h"
 
 namespace {
 std::string ZipOf(const std::string& name) {
-  namespace fs = std::filesystem;
-  const fs::path tmp = fs::temp_directory_path() / ("velmora-dl-" + std::to_string(::getpid()));
-  int err = 0;
-  zip_t* z = zip_open(tmp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  static const std::string body = "x";
-  zip_file_add(z, name.c_str(), zip_source_buffer(z, body.data(), body.size(), 0), 0);
-  zip_close(z);
-  std::ifstream in(tmp, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  fs::remove(tmp);
-  return bytes;
+  return vtest::ZipBytes({{name, "x"}});
 }
 }  // namespace
 
@@ -73,9 +62,7 @@ TEST_F(DownloadSceneTest, TheTipOnShowNamesItsTitleAndLightsItsPageMarker) {
   LoadScene("DownloadScene");
   Frames(2);
   const std::string title = TextOf("Canvas/Scene/Tips/_txtTipsTitle");
-  const eng::JsonValue tips = *eng::JsonValue::Parse(std::string(
-      (std::istreambuf_iterator<char>(std::ifstream(root / "res/infos/Tips.json").rdbuf())),
-      std::istreambuf_iterator<char>()));
+  const eng::JsonValue tips = *eng::JsonValue::Parse(vtest::ReadFile(root / "res/infos/Tips.json"));
   bool known = false;
   for (const auto& tip : tips.Elements()) known |= tip["title"].ToString() == title;
   EXPECT_TRUE(known) << title;

@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -28,65 +26,18 @@
 #include "engine/ui/text.h"
 #include "framework/framework_components.h"
 #include "tests/storage/fake_http.h"
+#include "tests/storage/storage_engine.h"
+#include "tests/support/shot_path.h"
 
 namespace titleflow {
 
-// Preferences in memory that count their flushes.
-class Prefs : public eng::Preferences {
- public:
-  std::optional<std::string> Get(const std::string& key) const override {
-    auto it = values.find(key);
-    return it == values.end() ? std::nullopt : std::optional(it->second);
-  }
-  void Set(const std::string& key, std::string value) override { values[key] = std::move(value); }
-  void Delete(const std::string& key) override { values.erase(key); }
-  void DeleteAll() override { values.clear(); }
-  bool Has(const std::string& key) const override { return values.count(key) > 0; }
-  void Flush() override { ++flushes; }
-  std::map<std::string, std::string> values;
-  int flushes = 0;
-};
-
-// A bare engine over a temporary data directory; Restart builds a new one on the same folder.
-class GameTest : public ::testing::Test {
+// The storage tests' bare engine over a temporary data directory, quiet in the log.
+class GameTest : public StorageTest {
  protected:
   void SetUp() override {
     eng::SetLogEcho(false);
-    root = std::filesystem::temp_directory_path() /
-           ("velmora-title-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "files");
-    std::filesystem::create_directories(root / "cache");
-    Restart();
+    StorageTest::SetUp();
   }
-  void TearDown() override {
-    engine.reset();
-    std::filesystem::remove_all(root);
-  }
-  void Restart() {
-    engine.reset();
-    eng::Platform p;
-    p.preferences = &prefs;
-    p.identity.company = "Vekk";
-    p.identity.product = "Velmora";
-    p.identity.packageId = "com.example.velmora";
-    p.identity.version = "1.0.0_7";
-    p.identity.deviceModel = "Desktop";
-    p.identity.osName = "Linux 6.1";
-    p.folders.files = root / "files";
-    p.folders.cache = root / "cache";
-    p.folders.persistent = root / "files";
-    Configure(p);
-    engine = std::make_unique<eng::Engine>(p);
-  }
-  virtual void Configure(eng::Platform&) {}
-  std::filesystem::path SaveFile(const std::string& name) const {
-    return root / "files" / ("Vekk.Velmora." + name + ".json");
-  }
-  std::filesystem::path root;
-  Prefs prefs;
-  std::unique_ptr<eng::Engine> engine;
 };
 
 }  // namespace titleflow
@@ -173,11 +124,7 @@ class TitleFlowTest : public titleflow::GameTest {
     }
     EXPECT_TRUE(engine->Draw(true));
     Screen()->graphics().ReadPixels(image.width, image.height, image.rgba);
-    const char* dir = std::getenv("VELMORA_SHOTS");
-    const std::filesystem::path out =
-        std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) /
-        (name + ".png");
-    std::filesystem::create_directories(out.parent_path());
+    const std::filesystem::path out = vtest::ShotPath(name + ".png");
     EXPECT_TRUE(decoder.WritePng(image, out.c_str()));
     return image;
   }

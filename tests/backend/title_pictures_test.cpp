@@ -19,6 +19,7 @@
 #include "engine/ui/input_field.h"
 #include "framework/screens/shell_components.h"
 #include "tests/backend/title_devices_fixture.h"
+#include "tests/support/shot_path.h"
 
 class TitlePictures : public DevicesTest {
  protected:
@@ -40,12 +41,6 @@ class TitlePictures : public DevicesTest {
     eng::SceneManager::LoadScene("ZarnTitleScene");
     Frames(2);
   }
-  void Wait(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      http->Wait(1);
-      Frames(1);
-    }
-  }
   eng::Object* Find(const std::string& name) {
     for (eng::Object* r : engine->scenes().active().roots())
       if (eng::Object* o = r->FindDeep(name)) return o;
@@ -63,9 +58,7 @@ class TitlePictures : public DevicesTest {
     ASSERT_TRUE(engine->Draw(true));
     eng::Image image;
     ASSERT_TRUE(screen->graphics().ReadPixels(image.width, image.height, image.rgba));
-    const char* dir = std::getenv("VELMORA_SHOTS");
-    const auto out = std::filesystem::path(dir ? dir : "/tmp") / (name + ".png");
-    std::filesystem::create_directories(out.parent_path());
+    const auto out = vtest::ShotPath(name + ".png");
     desk::SdlImageDecoder png;
     ASSERT_TRUE(png.WritePng(image, out.c_str()));
   }
@@ -108,13 +101,8 @@ TEST_F(TitlePictures, TitleAndTransferPages) {
 TEST_F(TitlePictures, NoticeHouseAdsAndGiftBox) {
   Device("phone");
   RegisterTitleFlowComponents(engine->registry());
-  client->SetItemData({{1, "ダイヤ", "item_dia", ""},
-                       {2, "EXPコーラ", "item_cola", ""},
-                       {3, "フィーバーメガホン", "item_megaphone", ""},
-                       {4, "データリセット", "item_datareset", ""}});
-  bool registered = false;
-  client->AddClientUser(ZarnDelegate(client, [&] { registered = true; }), true);
-  Until([&] { return registered; });
+  SetItemSheet();
+  Register();
 
   ZarnNoticeDialog* notice = ZarnNoticeDialogCreator::CreateDialog(nullptr);
   ASSERT_TRUE(notice);

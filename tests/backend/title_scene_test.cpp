@@ -78,12 +78,6 @@ class TitleSceneTest : public DevicesTest {
     return found;
   }
   RecordingServices recorded;
-  void Wait(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      http->Wait(1);
-      Frames(1);
-    }
-  }
 };
 
 TEST_F(TitleSceneTest, AFirstStartRegistersAsksForTheTermsAndGoesToLoading) {

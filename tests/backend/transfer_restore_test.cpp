@@ -3,7 +3,6 @@
 // whole save.
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "backend/transfer/save_restore.h"
 #include "backend/transfer/transfer_payload.h"
@@ -17,12 +16,7 @@ namespace fs = std::filesystem;
 using File = SaveKey::SaveFileName;
 constexpr const char* kUserKeyPref = "user_key_pref";
 
-std::string Read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using vtest::ReadFile;
 }  // namespace
 
 class TransferRestoreTest : public titleflow::GameTest {
@@ -31,14 +25,13 @@ class TransferRestoreTest : public titleflow::GameTest {
   std::string OtherDevicePayload() {
     const fs::path here = root;
     root = here.string() + "-other";
-    fs::create_directories(root / "files");
-    fs::create_directories(root / "cache");
+    vtest::MakeDataDir(root);
     Restart();
     auto& save = SaveManager::Instance();
     save.SetString(File::player, "Name", "ヨル").SetInt(File::common, "zarn_item_no_0", 7);
     save.SaveAllSync();
     EXPECT_TRUE(save.Zip());
-    const std::string payload = transfer::EncodePayload(Read(save.GetZipFileFullPath()));
+    const std::string payload = transfer::EncodePayload(ReadFile(save.GetZipFileFullPath()));
     engine.reset();
     fs::remove_all(root);
     root = here;
@@ -80,7 +73,7 @@ TEST_F(TransferRestoreTest, AReceivedSaveReplacesEveryFileAndTheUserKey) {
 
 TEST_F(TransferRestoreTest, ABadPayloadIsRefusedBeforeAnyFileIsTouched) {
   auto zipOf = [](std::string bytes) { return transfer::EncodePayload(bytes); };
-  const std::string before = Read(SaveFile("player"));
+  const std::string before = ReadFile(SaveFile("player"));
   const struct {
     const char* what;
     std::string payload;
@@ -93,7 +86,7 @@ TEST_F(TransferRestoreTest, ABadPayloadIsRefusedBeforeAnyFileIsTouched) {
   };
   for (auto& c : cases) {
     EXPECT_FALSE(transfer::DecodePayload(c.payload, SaveManager::Instance())) << c.what;
-    EXPECT_EQ(Read(SaveFile("player")), before) << c.what;
+    EXPECT_EQ(ReadFile(SaveFile("player")), before) << c.what;
   }
   ExpectNoLeftovers();
 }
@@ -103,12 +96,12 @@ TEST_F(TransferRestoreTest, AFailedStepPutsTheOldSaveAndUserKeyBack) {
   ASSERT_TRUE(received);
   // The quest file cannot be moved aside: a folder with content stands where its backup goes.
   fs::create_directories(SaveFile("quest").string() + ".inheritance.bk/keep");
-  const std::string before = Read(SaveFile("player"));
+  const std::string before = ReadFile(SaveFile("player"));
   EXPECT_FALSE(transfer::ApplyReceivedSave(SaveManager::Instance(), prefs, *received,
                                            {kUserKeyPref, "new-key"}));
   EXPECT_EQ(Name(), "ハルネ");
   EXPECT_EQ(prefs.values[kUserKeyPref], "old-key");
-  EXPECT_EQ(Read(SaveFile("player")), before);
+  EXPECT_EQ(ReadFile(SaveFile("player")), before);
   ExpectNoLeftovers();
   Restart();
   EXPECT_EQ(Name(), "ハルネ");

@@ -6,19 +6,39 @@
 #include "engine/scene/scene.h"
 #include "tests/backend/title_devices_fixture.h"
 
-using TransferServerTest = DevicesTest;
+class TransferServerTest : public DevicesTest {
+ protected:
+  // The old device registers, saves "ヨル" and uploads its save for a move: its user key and the
+  // transfer password it was given.
+  std::pair<std::string, std::string> UploadFromOld() {
+    Device("old");
+    Register();
+    const std::string key = client->GetUserKey();
+    SaveManager::Instance().SetString(File::player, "Name", "ヨル").Save(File::player);
+    bool sent = false;
+    ZarnTransfer::SendSaveData(ZarnDelegate(client, [&] { sent = true; }), true,
+                               ZarnTransfer::DATA_BACK_UP_TYPE_INHERITANCE_CODE_ISSUANCE);
+    Until([&] { return sent; });
+    return {key, client->GetPassword()};
+  }
+  void Receive(const std::string& key, const std::string& password) {
+    bool received = false;
+    ZarnTransfer::SendReceiveRequest(ZarnDelegate(client, [&] { received = true; }), true, key,
+                                     password);
+    Until([&] { return received; });
+  }
+  void Complete() {
+    bool completed = false;
+    ZarnTransfer::SendCompleteRequest(ZarnDelegate(client, [&] { completed = true; }), true,
+                                      ZarnTransfer::ReceivedUserId(),
+                                      ZarnTransfer::ReceivedPassword());
+    Until([&] { return completed; });
+  }
+  using File = SaveKey::SaveFileName;
+};
 
 TEST_F(TransferServerTest, ASaveMovesToTheNewDeviceAndTheOldOneWipesItself) {
-  using File = SaveKey::SaveFileName;
-  Device("old");
-  Register();
-  const std::string oldKey = client->GetUserKey();
-  SaveManager::Instance().SetString(File::player, "Name", "ヨル").Save(File::player);
-  bool sent = false;
-  ZarnTransfer::SendSaveData(ZarnDelegate(client, [&] { sent = true; }), true,
-                             ZarnTransfer::DATA_BACK_UP_TYPE_INHERITANCE_CODE_ISSUANCE);
-  Until([&] { return sent; });
-  const std::string password = client->GetPassword();
+  const auto [oldKey, password] = UploadFromOld();
   ASSERT_FALSE(password.empty());
   EXPECT_FALSE(SaveManager::Instance()._isServerBackUping);
   for (const std::string& line : lines) EXPECT_EQ(line.find(password), std::string::npos) << line;
@@ -27,19 +47,12 @@ TEST_F(TransferServerTest, ASaveMovesToTheNewDeviceAndTheOldOneWipesItself) {
   Register();
   SaveManager::Instance().SetString(File::player, "Name", "ハルネ").Save(File::player);
   lines.clear();
-  bool received = false;
-  ZarnTransfer::SendReceiveRequest(ZarnDelegate(client, [&] { received = true; }), true, oldKey,
-                                   password);
-  Until([&] { return received; });
+  Receive(oldKey, password);
   EXPECT_EQ(Player("Name"), "ヨル");
   EXPECT_EQ(client->GetUserKey(), oldKey);
   EXPECT_FALSE(client->IsPasswordStored());
   EXPECT_TRUE(ErrorDialogs().empty());
-  bool completed = false;
-  ZarnTransfer::SendCompleteRequest(ZarnDelegate(client, [&] { completed = true; }), true,
-                                    ZarnTransfer::ReceivedUserId(),
-                                    ZarnTransfer::ReceivedPassword());
-  Until([&] { return completed; });
+  Complete();
   for (const std::string& line : lines) EXPECT_EQ(line.find(password), std::string::npos) << line;
 
   Device("old");
@@ -74,27 +87,11 @@ TEST_F(TransferServerTest, AWrongPasswordChangesNothingAndShowsTheAlert) {
 // After the move, the old device's next start at the title finds that its save moved away,
 // wipes itself, starts again as a new player and says so once.
 TEST_F(TransferServerTest, TheOldDeviceWipesItselfAtItsNextStart) {
-  using File = SaveKey::SaveFileName;
-  Device("old");
-  Register();
-  const std::string oldKey = client->GetUserKey();
-  SaveManager::Instance().SetString(File::player, "Name", "ヨル").Save(File::player);
-  bool sent = false;
-  ZarnTransfer::SendSaveData(ZarnDelegate(client, [&] { sent = true; }), true,
-                             ZarnTransfer::DATA_BACK_UP_TYPE_INHERITANCE_CODE_ISSUANCE);
-  Until([&] { return sent; });
-  const std::string password = client->GetPassword();
+  const auto [oldKey, password] = UploadFromOld();
   Device("new");
   Register();
-  bool received = false;
-  ZarnTransfer::SendReceiveRequest(ZarnDelegate(client, [&] { received = true; }), true, oldKey,
-                                   password);
-  Until([&] { return received; });
-  bool completed = false;
-  ZarnTransfer::SendCompleteRequest(ZarnDelegate(client, [&] { completed = true; }), true,
-                                    ZarnTransfer::ReceivedUserId(),
-                                    ZarnTransfer::ReceivedPassword());
-  Until([&] { return completed; });
+  Receive(oldKey, password);
+  Complete();
 
   Device("old");
   RegisterTitleFlowComponents(engine->registry());

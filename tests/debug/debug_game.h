@@ -25,6 +25,7 @@
 #include "framework/screens/shell_components.h"
 #include "home/home_components.h"
 #include "home/player/player_manager.h"
+#include "main_scene_stand_ins.h"
 #include "services/services_hooks.h"
 #include "storage/cache/cache_file_manager.h"
 #include "storage/clock/date_time_server.h"
@@ -50,6 +51,13 @@ class DebugGame {
       return;
     }
     ADD_FAILURE() << "no button labelled " << label;
+  }
+  // Opens the debug menu and taps its tool labelled `label`, then waits for it to open.
+  void OpenTool(const std::string& label, double seconds = 0.1) {
+    TapLabel("DEBUG");
+    game.Step(0.1);
+    TapLabel(label);
+    game.Step(seconds);
   }
   // Where a tap reaches the button labelled `label`; none when it is scrolled out of reach.
   std::optional<eng::Vec2> LabelTap(const std::string& label) {
@@ -121,9 +129,7 @@ class DebugGame {
     DateTimeServer::ApplyZarnServerTime("2025-04-01 12:00:00");
     std::string error;
     ASSERT_TRUE(eng::Templates::Parse("Scenes/DebugStage", kStage, &error)) << error;
-    ASSERT_TRUE(eng::Templates::Parse("Scenes/ZarnTitleScene",
-                                      "<Scene><Object name=\"Title\"/></Scene>", &error))
-        << error;
+    vtest::ParseStandInTitle();
     eng::SceneManager::LoadScene("DebugStage");
     game.Step(0.1);
   }

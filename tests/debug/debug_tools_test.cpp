@@ -87,10 +87,7 @@ TEST(DebugColumn, BothResetsWipeTheSavesAndOnlyTheFullOneThePreferences) {
     Prefs().Flush();
     SaveManager::Instance().SetInt(SaveKey::SaveFileName::story, "Exp", 120);
     SaveManager::Instance().SaveAll(false);
-    g.TapLabel("DEBUG");
-    g.game.Step(0.1);
-    g.TapLabel(full ? "全データ消去" : "プレイデータ消去");
-    g.game.Step(0.3);
+    g.OpenTool(full ? "全データ消去" : "プレイデータ消去", 0.3);
     EXPECT_EQ(g.game.engine().scenes().active().name(), "ZarnTitleScene");
     g.game.Restart();
     auto& save = SaveManager::Instance();
@@ -131,10 +128,7 @@ TEST(DebugDateChangeDialog, TheDebugClockTakesTheEditedTimeAndTheGameFollowsIt) 
 
 TEST(DebugUserData, AnAddButtonPutsATestGiftIntoTheGiftBox) {
   DebugGame g(true);
-  g.TapLabel("DEBUG");
-  g.game.Step(0.1);
-  g.TapLabel("ユーザーデータ");
-  g.game.Step(0.1);
+  g.OpenTool("ユーザーデータ");
   const std::string info = g.TextOf("ZarnUserDataDialog._txtUserInfo");
   EXPECT_EQ(info.rfind("ユーザーID: \n", 0), 0u) << info;
   EXPECT_NE(info.find(" : なし\n"), std::string::npos) << "no save file written yet";
@@ -157,10 +151,7 @@ TEST(DebugUserData, AnAddButtonPutsATestGiftIntoTheGiftBox) {
 
 TEST(DebugDialogList, EveryDefinitionHasARowAndARowOpensItsDialog) {
   DebugGame g(true);
-  g.TapLabel("DEBUG");
-  g.game.Step(0.1);
-  g.TapLabel("ダイアログ一覧");
-  g.game.Step(0.1);
+  g.OpenTool("ダイアログ一覧");
   const auto& infos = DialogManager::Instance().DialogInfos();
   // The ids have gaps: the rows run to the highest id with a definition, so that every
   // definition has one.

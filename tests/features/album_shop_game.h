@@ -14,6 +14,7 @@
 #include "home/tutorial/home_life_components.h"
 #include "story/characters/character_components.h"
 #include "story/story_components.h"
+#include "tests/support/data_dir.h"
 
 class AlbumShopGame : public GamesGame {
  public:
@@ -48,9 +49,6 @@ class AlbumShopGame : public GamesGame {
 
  private:
   static std::string Source(const std::string& path) {
-    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/resources/" + path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return vtest::ReadFile(std::string(VELMORA_SOURCE_DIR) + "/resources/" + path);
   }
 };

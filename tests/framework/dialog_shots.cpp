@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "desktop/window.h"
-#include "desktop/window_images.h"
 #include "engine/core/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
@@ -19,6 +17,7 @@
 #include "framework/dialog/dialog_pager.h"
 #include "framework/framework_components.h"
 #include "framework/screens/shell_components.h"
+#include "tests/support/offscreen_shots.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -26,17 +25,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::filesystem::create_directories(argv[1]);
-  std::string why;
-  auto window = desk::Window::Open({.width = 563, .height = 1218, .visible = false}, &why);
-  if (!window) {
-    std::fprintf(stderr, "%s\n", why.c_str());
-    return 1;
-  }
-  desk::SdlImageDecoder decoder;
+  vtest::OffscreenShots shots;
+  if (!shots.Open()) return 1;
   eng::Platform p;
-  p.graphics = &window->graphics();
-  p.images = &decoder;
-  p.folders.resources = VELMORA_RESOURCES_DIR;
+  shots.Place(p);
   // The settings that the options dialog reads live in a throwaway save folder.
   const auto saves = std::filesystem::temp_directory_path() / "velmora-dialog-shots";
   std::filesystem::create_directories(saves);
@@ -56,11 +48,8 @@ int main(int argc, char** argv) {
 
   auto shoot = [&](const std::string& name) {
     for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);
-    engine.Draw(true);
-    eng::Image image;
-    window->graphics().ReadPixels(image.width, image.height, image.rgba);
-    std::string path = std::string(argv[1]) + "/" + name + ".png";
-    decoder.WritePng(image, path.c_str());
+    const std::string path = std::string(argv[1]) + "/" + name + ".png";
+    shots.Write(engine, path);
     std::printf("%s\n", path.c_str());
   };
   for (auto& [id, name] : eng::EnumEntries<Dialog::Name>()) {

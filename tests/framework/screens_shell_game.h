@@ -16,6 +16,7 @@
 #include "framework/screens/screen_manager.h"
 #include "framework/screens/shell_components.h"
 #include "framework/ui/base_ui.h"
+#include "main_scene_stand_ins.h"
 #include "services/services_hooks.h"
 #include "storage/clock/date_time_server.h"
 #include "test_game.h"
@@ -102,11 +103,8 @@ class ShellGame {
         "</Object></Object></Template>",
         &error))
         << error;
-    ASSERT_TRUE(eng::Templates::Parse("Scenes/ZarnTitleScene",
-                                      "<Scene><Object name=\"Title\"/></Scene>", &error))
-        << error;
-    DateTimeServer::ApplyZarnServerTime("2025-04-01 12:00:00");
-    DateTimeServer::SetTodays();
+    vtest::ParseStandInTitle();
+    vtest::StartOnFirstDay();
     eng::SceneManager::LoadScene("MainScene");
     game.Step(0.1);
   }

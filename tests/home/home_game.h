@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/backend_hooks.h"
 #include "backend/client/zarn_manager.h"
 #include "backend/client/zarn_tables.h"
 #include "engine/core/time.h"
@@ -29,10 +30,12 @@
 #include "home/player/player_manager.h"
 #include "home/screen/home.h"
 #include "home/screen/home_parts.h"
+#include "main_scene_stand_ins.h"
 #include "services/services_hooks.h"
 #include "storage/clock/date_time_server.h"
 #include "story/progress/story_manager.h"
 #include "test_game.h"
+#include "tests/support/data_dir.h"
 
 class TestBalloons : public BalloonManagerBase {
   ENG_COMPONENT(TestBalloons, BalloonManagerBase)
@@ -118,10 +121,8 @@ struct HomeStage {
 
 // The real home template, with the stand-in balloon layer in its balloon area.
 inline void ParseHomeTemplates(bool realShell = false) {
-  std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/resources/Prefabs/Screen/Home.xml");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string xml = text.str();
+  std::string xml =
+      vtest::ReadFile(std::string(VELMORA_SOURCE_DIR) + "/resources/Prefabs/Screen/Home.xml");
   const std::string layer =
       "<Include template=\"Prefabs/Home/BalloonLayer\" name=\"_balloonManager\"/>";
   const size_t at = xml.find(layer);
@@ -145,22 +146,8 @@ inline void ParseHomeTemplates(bool realShell = false) {
         &error))
         << error;
   }
-  if (realShell) {
-    ASSERT_TRUE(eng::Templates::Parse("Scenes/ZarnTitleScene",
-                                      "<Scene><Object name=\"Title\"/></Scene>", &error))
-        << error;
-    return;
-  }
-  ASSERT_TRUE(eng::Templates::Parse(
-      "Prefabs/UI/Footer",
-      "<Template><Object name=\"Footer\" anchorMin=\"0 0\" anchorMax=\"1 0\" pivot=\"0.5 0\" "
-      "size=\"0 187\"><BaseUI/><CanvasGroup/><Image sprite=\"SpriteAtlas/Common:footer_bar\" "
-      "type=\"Sliced\"/></Object></Template>",
-      &error))
-      << error;
-  ASSERT_TRUE(eng::Templates::Parse("Scenes/ZarnTitleScene",
-                                    "<Scene><Object name=\"Title\"/></Scene>", &error))
-      << error;
+  if (!realShell) vtest::ParseStandInFooter();
+  vtest::ParseStandInTitle();
 }
 
 // Wires the layers and the stand-ins into a started engine, lays down the saved start (none on a
@@ -174,14 +161,8 @@ inline void BootHome(eng::Engine& engine, const SavedStart* start, HomeStage& st
   registry.Add<TestBalloons>();
   InstallShell();
   InstallServices();
+  ConnectFrameworkToBackend();
   auto& up = FrameworkHooks::Get();
-  up.getItemCount = [](Zarn::Item i) { return ZarnManager::Instance().GetItemCount(i); };
-  up.addItemCount = [](Zarn::Item i, int n) {
-    ZarnManager::Instance().AddItemCount(static_cast<int>(i), n);
-  };
-  up.minusItemCount = [](Zarn::Item i, int n) {
-    ZarnManager::Instance().MinusItemCount(static_cast<int>(i), n);
-  };
   up.playerName = [] { return PlayerManager::Instance().Name(); };
   up.savePlayerName = [](const std::string& name) { PlayerManager::SaveName(name); };
   auto& hooks = HomeHooks::Get();
@@ -198,8 +179,7 @@ inline void BootHome(eng::Engine& engine, const SavedStart* start, HomeStage& st
   };
   ZarnManager::Instance().SetItemData(ZarnTables::LocalServerItems());
   ParseHomeTemplates(stage.realShell);
-  DateTimeServer::ApplyZarnServerTime("2025-04-01 12:00:00");
-  DateTimeServer::SetTodays();
+  vtest::StartOnFirstDay();
   CommonManager::SaveGetLoginBonusLastDate();
   if (start) {
     StoryManager::SaveNowStoryBranch(start->branch);

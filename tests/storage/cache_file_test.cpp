@@ -1,32 +1,15 @@
-#include <zip.h>
-
 #include <fstream>
-#include <sstream>
 
 #include "storage/cache/cache_file_manager.h"
 #include "tests/storage/fake_http.h"
 #include "tests/storage/storage_engine.h"
+#include "tests/support/zip_files.h"
 
 namespace {
 namespace fs = std::filesystem;
 using CacheFile::StatusCode;
 
-std::string ZipOf(const std::vector<std::pair<std::string, std::string>>& entries) {
-  const fs::path tmp = fs::temp_directory_path() / ("velmora-zip-" + std::to_string(::getpid()));
-  int err = 0;
-  zip_t* z = zip_open(tmp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  for (auto& [name, data] : entries) {
-    void* copy = malloc(data.size() + 1);
-    memcpy(copy, data.data(), data.size());
-    zip_file_add(z, name.c_str(), zip_source_buffer(z, copy, data.size(), 1), ZIP_FL_OVERWRITE);
-  }
-  zip_close(z);
-  std::ifstream in(tmp, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  fs::remove(tmp);
-  return ss.str();
-}
+using vtest::ZipBytes;
 }  // namespace
 
 class CacheFileTest : public StorageTest {
@@ -41,15 +24,9 @@ class CacheFileTest : public StorageTest {
     })";
     Restart();
   }
-  void Restart() {
-    engine.reset();
-    eng::Platform p;
-    p.preferences = &prefs;
+  void Configure(eng::Platform& p) override {
     p.http = &http;
-    p.folders.files = root / "files";
-    p.folders.cache = root / "cache";
     p.folders.resources = root / "res";
-    engine = std::make_unique<eng::Engine>(p);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -76,7 +53,7 @@ TEST_F(CacheFileTest, PresenceAndSizesFollowTheTable) {
 
 TEST_F(CacheFileTest, ADownloadPutsTheArchiveContentInTheCacheDirectory) {
   http.answers["http://content/cache/Android/share.zip"] = {
-      .status = 200, .body = ZipOf({{"share/end1.png", "one"}, {"share/end2.png", "two"}})};
+      .status = 200, .body = ZipBytes({{"share/end1.png", "one"}, {"share/end2.png", "two"}})};
   std::ofstream(root / "cache/end1.png") << "old";
   auto& cache = CacheFileManager::Instance();
   cache.SetServer("http://content/", "cache/");
@@ -105,7 +82,7 @@ TEST_F(CacheFileTest, FailuresAndHostileArchivesLeaveNothingPresent) {
       {"refused", {.status = -1}},
       {"server error", {.status = 500, .body = "oops"}},
       {"not a zip", {.status = 200, .body = "<html>"}},
-      {"escaping entry", {.status = 200, .body = ZipOf({{"../../files/evil.json", "x"}})}},
+      {"escaping entry", {.status = 200, .body = ZipBytes({{"../../files/evil.json", "x"}})}},
   };
   for (auto& c : cases) {
     http.answers["http://content/cache/Android/share.zip"] = c.answer;
@@ -157,9 +134,7 @@ TEST_F(CacheFileTest, TheExporterWritesTheTableThatTheManagerReads) {
   EXPECT_EQ(cache.Count(), 1);
   EXPECT_EQ(cache.Files(1), std::vector<std::string>{"end1.png"});
   EXPECT_FLOAT_EQ(cache.GetFileSize(1), 2.5f);
-  std::ifstream in(root / "res/infos/CacheFiles.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_NE(text.str().find("\"dlPath_Android\": \"cache/Android/share.zip\""), std::string::npos)
-      << text.str();
+  const std::string text = vtest::ReadFile(root / "res/infos/CacheFiles.json");
+  EXPECT_NE(text.find("\"dlPath_Android\": \"cache/Android/share.zip\""), std::string::npos)
+      << text;
 }

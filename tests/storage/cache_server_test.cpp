@@ -1,31 +1,18 @@
 // Cache files downloaded from the local server over real HTTP: a good archive lands in the cache
 // directory, a hostile one is refused and leaves nothing that counts as present.
-#include <zip.h>
-
 #include <fstream>
-#include <sstream>
 
 #include "desktop/http.h"
 #include "storage/cache/cache_file_manager.h"
 #include "tests/storage/storage_engine.h"
+#include "tests/support/zip_files.h"
 #include "velmora_server/server.h"
 
 namespace {
 namespace fs = std::filesystem;
 using CacheFile::StatusCode;
 
-void WriteZip(const fs::path& file,
-              const std::vector<std::pair<std::string, std::string>>& entries) {
-  fs::create_directories(file.parent_path());
-  int err = 0;
-  zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  for (auto& [name, data] : entries) {
-    void* copy = malloc(data.size() + 1);
-    memcpy(copy, data.data(), data.size());
-    zip_file_add(z, name.c_str(), zip_source_buffer(z, copy, data.size(), 1), ZIP_FL_OVERWRITE);
-  }
-  zip_close(z);
-}
+using vtest::WriteZip;
 }  // namespace
 
 class CacheServerTest : public StorageTest {
@@ -44,15 +31,12 @@ class CacheServerTest : public StorageTest {
         velmora_server::Options{.dataDir = root / "server", .contentDir = root / "content"});
     std::string error;
     ASSERT_TRUE(server->Start(&error)) << error;
-    engine.reset();
-    eng::Platform p;
-    p.preferences = &prefs;
-    p.http = &http;
-    p.folders.files = root / "files";
-    p.folders.cache = root / "cache";
-    p.folders.resources = root / "res";
-    engine = std::make_unique<eng::Engine>(p);
+    Restart();
     CacheFileManager::Instance().SetServer(server->BaseUrl() + "/", "cache/");
+  }
+  void Configure(eng::Platform& p) override {
+    p.http = &http;
+    p.folders.resources = root / "res";
   }
   void TearDown() override {
     engine.reset();

@@ -10,16 +10,14 @@
 
 #include "engine/core/json.h"
 #include "storage/cache/safe_unzip.h"
+#include "tests/support/data_dir.h"
 
 // False (with `error`) when the built table or one of its archives is missing or refused.
 inline bool UnpackDeliveredCacheFiles(const std::filesystem::path& resources,
                                       const std::filesystem::path& cache, std::string& error) {
   namespace fs = std::filesystem;
-  std::ifstream in(resources / "infos/CacheFiles.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  auto table = eng::JsonValue::Parse(text.str(), &error);
-  if (!in || !table) {
+  auto table = eng::JsonValue::Parse(vtest::ReadFile(resources / "infos/CacheFiles.json"), &error);
+  if (!table) {
     error = "no cache-file table among the built resources " + error;
     return false;
   }

@@ -61,10 +61,7 @@ class DeliveredContentTest : public StorageTest {
   }
   // Bytes of the archive that the table's Android path names on the local server.
   static double ServedBytes(int no) {
-    std::ifstream in(kResources / "infos/CacheFiles.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto table = eng::JsonValue::Parse(text.str());
+    auto table = eng::JsonValue::Parse(vtest::ReadFile(kResources / "infos/CacheFiles.json"));
     std::string path = (*table)[std::to_string(no)]["dlPath_Android"].ToString();
     while (!path.empty() && path.front() == '/') path.erase(0, 1);
     std::error_code ec;

@@ -3,8 +3,6 @@
 // the silent device does: voices end when their length has passed.
 #pragma once
 
-#include <zip.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +12,7 @@
 
 #include "engine/platform/audio_device.h"
 #include "engine/platform/image.h"
+#include "tests/support/zip_files.h"
 
 class FakeImageDecoder : public eng::ImageDecoder {
  public:
@@ -94,13 +93,4 @@ inline void WriteText(const std::filesystem::path& file, const std::string& text
   std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
-// A zip archive of named texts, as a bundle or a cache file is.
-inline void WriteZip(const std::filesystem::path& file,
-                     const std::map<std::string, std::string>& entries) {
-  std::filesystem::create_directories(file.parent_path());
-  int err = 0;
-  zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  for (auto& [name, body] : entries)
-    zip_file_add(z, name.c_str(), zip_source_buffer(z, body.data(), body.size(), 0), 0);
-  zip_close(z);
-}
+using vtest::WriteZip;

@@ -1,32 +1,26 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <zip.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "storage/crypto/aes_cryption.h"
 #include "storage/save/save_file_codec.h"
 #include "storage/save/save_manager.h"
 #include "tests/storage/storage_engine.h"
+#include "tests/support/zip_files.h"
 
 namespace {
 namespace fs = std::filesystem;
 using File = SaveKey::SaveFileName;
 
-std::string Read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using vtest::ReadFile;
 void Write(const fs::path& p, std::string_view bytes) {
   std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
 }
 std::string Fixture(const std::string& name) {
-  return Read(fs::path(VELMORA_SOURCE_DIR) / "tests/storage/fixtures" / name);
+  return ReadFile(fs::path(VELMORA_SOURCE_DIR) / "tests/storage/fixtures" / name);
 }
 }  // namespace
 
@@ -37,7 +31,7 @@ TEST_F(SaveStoreTest, WritesTheExactBytesAndReadsThemBackAfterARestart) {
   save.SetInt(File::player, "Exp", -12).SetString(File::player, "Name", "ハル\"ネ");
   save.SetFloat(File::player, "Gauge", 1.5f).SetBool(File::player, "IsFever", true);
   save.Save();
-  EXPECT_EQ(Read(SaveFile("player")),
+  EXPECT_EQ(ReadFile(SaveFile("player")),
             "\xEF\xBB\xBF{\"keys\":[\"Exp\",\"Name\",\"Gauge\",\"IsFever\"],"
             "\"values\":[\"-12\",\"ハル\\\"ネ\",\"1.5\",\"True\"]}\n");
   Restart();
@@ -76,9 +70,9 @@ TEST_F(SaveStoreTest, SaveWritesTheFileSetLastAndKeepsTheOldCopy) {
   EXPECT_TRUE(fs::exists(SaveFile("story")));
   EXPECT_FALSE(fs::exists(SaveFile("player")));
   EXPECT_FALSE(fs::exists(SaveFile("story").string() + ".bk")) << "the first save has no copy";
-  const std::string first = Read(SaveFile("story"));
+  const std::string first = ReadFile(SaveFile("story"));
   save.SetInt(File::story, "Exp", 2).Save();
-  EXPECT_EQ(Read(SaveFile("story").string() + ".bk"), first);
+  EXPECT_EQ(ReadFile(SaveFile("story").string() + ".bk"), first);
 }
 
 TEST_F(SaveStoreTest, KeyCreateCountsWholeStoreSaves) {
@@ -87,7 +81,8 @@ TEST_F(SaveStoreTest, KeyCreateCountsWholeStoreSaves) {
   save.SaveAll(true);
   save.SaveAll(false);
   for (const char* f : {"common", "player", "story", "collection", "quest", "_dammy"})
-    EXPECT_NE(Read(SaveFile(f)).find("\"keyCreate\"],\"values\":[\"2\"]"), std::string::npos) << f;
+    EXPECT_NE(ReadFile(SaveFile(f)).find("\"keyCreate\"],\"values\":[\"2\"]"), std::string::npos)
+        << f;
 }
 
 TEST_F(SaveStoreTest, DuringATransferOnlySaveAllSyncWrites) {
@@ -126,13 +121,13 @@ TEST_F(SaveStoreTest, ADamagedFileIsKeptAsideAndItsCopyLoaded) {
     save.SetInt(File::player, "Exp", 7).Save();
     save.SetInt(File::player, "Exp", 8).Save();  // the copy holds 7
   }
-  const std::string good = Read(SaveFile("player"));
+  const std::string good = ReadFile(SaveFile("player"));
   for (std::string damaged :
        {std::string(), good.substr(0, good.size() / 2), std::string("\x01\x02garbage")}) {
     Write(SaveFile("player"), damaged);
     Restart();
     EXPECT_EQ(SaveManager::Instance().GetInt(File::player, "Exp", 0), 7);
-    EXPECT_EQ(Read(SaveFile("player").string() + ".damaged"), damaged);
+    EXPECT_EQ(ReadFile(SaveFile("player").string() + ".damaged"), damaged);
     fs::remove(SaveFile("player").string() + ".damaged");
   }
   Write(SaveFile("common"), "{not json");
@@ -143,7 +138,7 @@ TEST_F(SaveStoreTest, ADamagedFileIsKeptAsideAndItsCopyLoaded) {
 TEST_F(SaveStoreTest, AFailedWriteKeepsTheOldFileAndTheValue) {
   auto& save = SaveManager::Instance();
   save.SetString(File::player, "Name", "old").Save();
-  const std::string before = Read(SaveFile("player"));
+  const std::string before = ReadFile(SaveFile("player"));
   signal(SIGXFSZ, SIG_IGN);
   rlimit old{};
   getrlimit(RLIMIT_FSIZE, &old);
@@ -154,7 +149,7 @@ TEST_F(SaveStoreTest, AFailedWriteKeepsTheOldFileAndTheValue) {
   const bool ok = save.Save(File::player);
   setrlimit(RLIMIT_FSIZE, &old);
   EXPECT_FALSE(ok);
-  EXPECT_EQ(Read(SaveFile("player")), before);
+  EXPECT_EQ(ReadFile(SaveFile("player")), before);
   EXPECT_EQ(save.GetString(File::player, "Name"), std::string(200, 'x'));
   for (auto& e : fs::directory_iterator(root / "files"))
     EXPECT_TRUE(e.path().filename().string().starts_with("Vekk.Velmora."))
@@ -228,18 +223,15 @@ TEST_F(SaveStoreTest, ZipAndUnzipMoveEverySaveFile) {
 TEST_F(SaveStoreTest, UnzipRefusesABadArchiveAndTouchesNothing) {
   auto& save = SaveManager::Instance();
   save.SetInt(File::player, "Exp", 1).Save();
-  const std::string before = Read(SaveFile("player"));
+  const std::string before = ReadFile(SaveFile("player"));
   Write(save.GetZipFileFullPath(), "PK\x03\x04 not really a zip");
   EXPECT_FALSE(save.Unzip());
   // A whole archive that lacks the _dammy file is refused too.
-  int err = 0;
-  zip_t* z = zip_open(save.GetZipFileFullPath().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  static const char kBody[] = "{\"keys\":[],\"values\":[]}";
-  zip_file_add(z, "Vekk.Velmora.player.json", zip_source_buffer(z, kBody, sizeof kBody - 1, 0), 0);
-  zip_file_add(z, "../escape.json", zip_source_buffer(z, kBody, sizeof kBody - 1, 0), 0);
-  zip_close(z);
+  const std::string body = R"({"keys":[],"values":[]})";
+  vtest::WriteZip(save.GetZipFileFullPath(),
+                  {{"Vekk.Velmora.player.json", body}, {"../escape.json", body}});
   EXPECT_FALSE(save.Unzip());
-  EXPECT_EQ(Read(SaveFile("player")), before);
+  EXPECT_EQ(ReadFile(SaveFile("player")), before);
   EXPECT_FALSE(fs::exists(root / "escape.json"));
 }
 
@@ -257,7 +249,7 @@ TEST_F(SaveStoreTest, AKilledSaveLeavesTheOldOrTheNewTable) {
     usleep(static_cast<useconds_t>(2000 + round * 700));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    auto table = save_file_codec::Decode(Read(SaveFile("player")));
+    auto table = save_file_codec::Decode(ReadFile(SaveFile("player")));
     ASSERT_TRUE(table.has_value()) << "round " << round;
     EXPECT_TRUE(table->Contains("n"));
   }

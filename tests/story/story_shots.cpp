@@ -6,8 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "desktop/window.h"
-#include "desktop/window_images.h"
 #include "engine/core/engine.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
@@ -23,14 +21,15 @@
 #include "story/progress/story_manager.h"
 #include "story/prologue/prologue_screen.h"
 #include "story/story_components.h"
+#include "tests/support/data_dir.h"
+#include "tests/support/offscreen_shots.h"
 
 namespace {
 
 using B = StoryBranch;
 
 struct Shots {
-  std::unique_ptr<desk::Window> window;
-  desk::SdlImageDecoder decoder;
+  vtest::OffscreenShots screen;
   std::unique_ptr<eng::Engine> engine;
   eng::Object* canvas = nullptr;
   std::string dir;
@@ -40,11 +39,8 @@ struct Shots {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine->Frame(1.0 / 60);
   }
   void Shot(const std::string& name) {
-    engine->Draw(true);
-    eng::Image image;
-    window->graphics().ReadPixels(image.width, image.height, image.rgba);
     const std::string path = dir + "/" + name + "_" + std::to_string(height) + ".png";
-    decoder.WritePng(image, path.c_str());
+    screen.Write(*engine, path);
     std::printf("%s\n", path.c_str());
   }
   StoryScreen* Open(B branch, bool replay) {
@@ -94,25 +90,14 @@ int main(int argc, char** argv) {
   s.dir = argv[1];
   s.height = std::atoi(argv[2]);
   std::filesystem::create_directories(s.dir);
-  std::string why;
-  s.window = desk::Window::Open({.width = 563, .height = s.height, .visible = false}, &why);
-  if (!s.window) {
-    std::fprintf(stderr, "%s\n", why.c_str());
-    return 1;
-  }
+  if (!s.screen.Open(s.height)) return 1;
   const auto data = std::filesystem::temp_directory_path() / "velmora-story-shots";
-  std::filesystem::remove_all(data);
-  std::filesystem::create_directories(data / "files");
+  vtest::MakeDataDir(data);
   eng::Platform p;
-  p.graphics = &s.window->graphics();
-  p.images = &s.decoder;
-  p.folders.resources = VELMORA_RESOURCES_DIR;
-  p.folders.files = p.folders.persistent = data / "files";
-  p.folders.cache = data;
+  vtest::PlaceDevice(p, data);
+  s.screen.Place(p);
   p.screenWidth = 563;
   p.screenHeight = s.height;
-  p.identity.company = "Vekk";
-  p.identity.product = "Velmora";
   s.engine = std::make_unique<eng::Engine>(p);
   RegisterFrameworkComponents(s.engine->registry());
   RegisterStoryComponents(s.engine->registry());

@@ -1,130 +1,61 @@
-// The point and item tables, the local item ledger and the point requests.
+// The point balances: the answers that carry them, and the requests that load, add and use them.
 #include "backend/backend_hooks.h"
 #include "backend/client/answer_check.h"
 #include "backend/client/zarn_manager.h"
 #include "engine/core/log.h"
 #include "storage/clock/date_time_server.h"
-#include "storage/save/save_manager.h"
-
-namespace {
-std::string ItemKey(int id) {
-  return SaveKey::GetSaveKey(SaveKey::Common::zarn_item_no, {id});
-}
-}  // namespace
-
-void ZarnManager::SetPointData(std::vector<PointData> data) {
-  eng::LogInfo("SetPointData");
-  _pointData = std::move(data);
-}
-
-void ZarnManager::SetItemData(std::vector<ItemData> data) {
-  _itemData = std::move(data);
-}
-
-ZarnManager::PointData ZarnManager::GetPoint(int no) const {
-  if (!_pointData || no < 0 || no >= static_cast<int>(_pointData->size())) return {};
-  return (*_pointData)[no];
-}
-
-ZarnManager::ItemData ZarnManager::GetItem(int no) const {
-  if (!_itemData || no < 0 || no >= static_cast<int>(_itemData->size())) return {};
-  return (*_itemData)[no];
-}
-
-int ZarnManager::GetEnumZarnItem(int itemID) const {
-  int found = -1;
-  for (auto& [item, name] : eng::EnumEntries<Zarn::Item>())
-    if (item != Zarn::Item::None && GetItem(static_cast<int>(item)).ID == itemID && itemID != 0)
-      found = static_cast<int>(item);
-  return found;
-}
-
-int ZarnManager::GetEnumZarnPoint(int) const {
-  return 0;  // Zarn::Point has no member but None: every kind is the table's first entry
-}
-
-int ZarnManager::GetEnumZarnPoint(const std::string&) const {
-  return 0;
-}
-
-std::string ZarnManager::GetItemName(int itemID) const {
-  if (_itemData)
-    for (const auto& i : *_itemData)
-      if (i.ID == itemID) return i.Name;
-  return "";
-}
-
-std::string ZarnManager::GetItemFileName(int itemID) const {
-  if (_itemData)
-    for (const auto& i : *_itemData)
-      if (i.ID == itemID) return i.FileName;
-  return "";
-}
-
-std::string ZarnManager::GetPointName(int pointID) const {
-  if (_pointData)
-    for (const auto& p : *_pointData)
-      if (p.ID == pointID) return p.Name;
-  return "";
-}
-
-std::string ZarnManager::GetPointName(const std::string& pointKey) const {
-  if (_pointData)
-    for (const auto& p : *_pointData)
-      if (p.PointKey == pointKey) return p.Name;
-  return "";
-}
-
-std::string ZarnManager::GetPointFileName(int pointID) const {
-  if (_pointData)
-    for (const auto& p : *_pointData)
-      if (p.ID == pointID) return p.FileName;
-  return "";
-}
-
-int ZarnManager::GetPointIDByPointKey(const std::string& pointKey) const {
-  if (_pointData)
-    for (const auto& p : *_pointData)
-      if (p.PointKey == pointKey) return p.ID;
-  return 0;
-}
-
-std::string ZarnManager::GetPointKeyByPointID(int pointID) const {
-  if (_pointData)
-    for (const auto& p : *_pointData)
-      if (p.ID == pointID) return p.PointKey;
-  return "";
-}
-
-int ZarnManager::GetItemCount(int enmNo) {
-  int id = GetItem(enmNo).ID;
-  if (id == 0) {
-    eng::LogError("GetItemCount ITEMID: 空っぽ" + std::to_string(id));
-    ShowZarnErrorDialog();
-  }
-  return SaveManager::Instance().GetInt(SaveKey::SaveFileName::player, ItemKey(id));
-}
-
-void ZarnManager::SetItemCount(int enmNo, int val) {
-  auto& save = SaveManager::Instance();
-  save.SetInt(SaveKey::SaveFileName::player, ItemKey(GetItem(enmNo).ID), val);
-  save.Save(SaveKey::SaveFileName::player);
-}
-
-int ZarnManager::AddItemCount(int enmNo, int addVal) {
-  int value = GetItemCount(enmNo) + addVal;
-  SetItemCount(enmNo, value);
-  return value;
-}
-
-int ZarnManager::MinusItemCount(int enmNo, int minusVal) {
-  int count = GetItemCount(enmNo);
-  if (count >= minusVal) SetItemCount(enmNo, count - minusVal);
-  return count - minusVal;
-}
 
 void ZarnManager::TakePoints(const eng::JsonValue& point) {
   if (point.IsObject()) _points = point;
+}
+
+void ZarnManager::TakeUser(const eng::JsonValue& a) {
+  _isPointLoad = true;
+  TakePoints(a["point"]);
+  if (a["client_user_id"].IsInteger())
+    _clientUserID = static_cast<int>(a["client_user_id"].ToInt());
+  if (a["client_user_state"].IsInteger())
+    _clientUserState = static_cast<int>(a["client_user_state"].ToInt());
+}
+
+bool ZarnManager::TakeSettlement(const eng::JsonValue& a, const std::string& requestKey) {
+  using namespace ZarnAnswer;
+  if (!(IsMissing(a["point"]) || IsPoints(a["point"])) ||
+      !(IsMissing(a["point_histories"]) || a["point_histories"].IsArray()) ||
+      !IsOptionalInteger(a["game_id"]))
+    return false;
+  SetRequestComplete(requestKey);
+  _isPointLoad = true;
+  TakePoints(a["point"]);
+  if (a["point_histories"].IsArray()) _pointHistories = a["point_histories"];
+  if (a["game_id"].IsInteger()) _gameID = static_cast<int>(a["game_id"].ToInt());
+  return true;
+}
+
+ZarnOutcome ZarnManager::UserRefused(int status) {
+  switch (status) {
+    case Zarn::StatusCode::ERROR_ADD_CLIENT_USER:
+      eng::LogError("Zarn:ユーザーキー作成失敗しました");
+      break;
+    case Zarn::StatusCode::ERROR_GAME_MISSING:
+      eng::LogError("Zarn:ゲームが登録されていません");
+      break;
+    default:
+      eng::LogError("Zarn:json data:" + std::to_string(status));
+  }
+  return ZarnOutcome::Failure(status);
+}
+
+ZarnRequest ZarnManager::PointChange(Zarn::RequestType type, const std::string& action,
+                                     const eng::JsonValue& params, ZarnDelegate callback) {
+  _isPointLoad = true;
+  ZarnRequest req;
+  req.type = type;
+  req.url = Url(SERVER_POINT_URL, {action, _uniqueId, std::to_string(_platformId), _versionNo});
+  req.form = {{"user_key", GetUserKey()}, {"params", params.Dump()}};
+  req.finish = ZarnRequest::Finish::PointStyle;
+  req.callback = std::move(callback);
+  return req;
 }
 
 void ZarnManager::LoadPoint(ZarnDelegate func, bool DebugMode) {
@@ -149,26 +80,14 @@ void ZarnManager::LoadPoint(ZarnDelegate func, bool DebugMode) {
             !(IsMissing(a["point_histories"]) || a["point_histories"].IsArray()) ||
             !(IsMissing(a["gifts"]) || IsGifts(a["gifts"])) || !IsGameInfoAnswer(a, true, true))
           return ZarnOutcome::Failure(0);
-        _isPointLoad = true;
-        TakePoints(a["point"]);
-        if (a["client_user_id"].IsInteger())
-          _clientUserID = static_cast<int>(a["client_user_id"].ToInt());
-        if (a["client_user_state"].IsInteger())
-          _clientUserState = static_cast<int>(a["client_user_state"].ToInt());
+        TakeUser(a);
         _pointHistories =
             a["point_histories"].IsArray() ? a["point_histories"] : eng::JsonValue::Array();
         TakeGifts(a["gifts"]);
         TakeGame(a, true, true);
         return ZarnOutcome::Success();
-      case Zarn::StatusCode::ERROR_ADD_CLIENT_USER:
-        eng::LogError("Zarn:ユーザーキー作成失敗しました");
-        return ZarnOutcome::Failure(status);
-      case Zarn::StatusCode::ERROR_GAME_MISSING:
-        eng::LogError("Zarn:ゲームが登録されていません");
-        return ZarnOutcome::Failure(status);
       default:
-        eng::LogError("Zarn:json data:" + std::to_string(status));
-        return ZarnOutcome::Failure(status);
+        return UserRefused(status);
     }
   };
   StartRequest(std::move(req));
@@ -229,28 +148,10 @@ void ZarnManager::AddPoint(ZarnDelegate func, bool DebugMode, int enumNo,
       free.Set("gift_id", giftID);
       params.Set("Free", free);
     }
-    _isPointLoad = true;
-    ZarnRequest req;
-    req.type = Zarn::RequestType::AddPoints;
-    req.url =
-        Url(SERVER_POINT_URL, {"add_point", _uniqueId, std::to_string(_platformId), _versionNo});
-    req.form = {{"user_key", GetUserKey()}, {"params", params.Dump()}};
-    req.finish = ZarnRequest::Finish::PointStyle;
-    req.callback = func;
+    ZarnRequest req = PointChange(Zarn::RequestType::AddPoints, "add_point", params, func);
     req.handle = [this, requestKey](const eng::JsonValue& a, int status) {
-      using namespace ZarnAnswer;
-      if (status == Zarn::StatusCode::SUCCESS_ADD_SETTLEMENT) {
-        if (!(IsMissing(a["point"]) || IsPoints(a["point"])) ||
-            !(IsMissing(a["point_histories"]) || a["point_histories"].IsArray()) ||
-            !IsOptionalInteger(a["game_id"]))
-          return ZarnOutcome::Failure(0);
-        SetRequestComplete(requestKey);
-        _isPointLoad = true;
-        TakePoints(a["point"]);
-        if (a["point_histories"].IsArray()) _pointHistories = a["point_histories"];
-        if (a["game_id"].IsInteger()) _gameID = static_cast<int>(a["game_id"].ToInt());
-        return ZarnOutcome::Success();
-      }
+      if (status == Zarn::StatusCode::SUCCESS_ADD_SETTLEMENT)
+        return TakeSettlement(a, requestKey) ? ZarnOutcome::Success() : ZarnOutcome::Failure(0);
       if (status == Zarn::StatusCode::ERROR_MAINTENANCE) {
         SetRequestComplete(requestKey);
         ShowMaintenanceTitleBackDialog(a["maintenance_common_remarks"].ToString());
@@ -290,28 +191,10 @@ void ZarnManager::UsePoint(ZarnDelegate func, bool DebugMode, const std::string&
     free.Set("use_reason", useReason);
     eng::JsonValue params = eng::JsonValue::Object();
     params.Set("Free", free);
-    _isPointLoad = true;
-    ZarnRequest req;
-    req.type = Zarn::RequestType::UsePoints;
-    req.url =
-        Url(SERVER_POINT_URL, {"use_point", _uniqueId, std::to_string(_platformId), _versionNo});
-    req.form = {{"user_key", GetUserKey()}, {"params", params.Dump()}};
-    req.finish = ZarnRequest::Finish::PointStyle;
-    req.callback = func;
+    ZarnRequest req = PointChange(Zarn::RequestType::UsePoints, "use_point", params, func);
     req.handle = [this, requestKey](const eng::JsonValue& a, int status) {
-      using namespace ZarnAnswer;
-      if (status == Zarn::StatusCode::SUCCESS_USE_HISTORY) {
-        if (!(IsMissing(a["point"]) || IsPoints(a["point"])) ||
-            !(IsMissing(a["point_histories"]) || a["point_histories"].IsArray()) ||
-            !IsOptionalInteger(a["game_id"]))
-          return ZarnOutcome::Failure(0);
-        SetRequestComplete(requestKey);
-        _isPointLoad = true;
-        TakePoints(a["point"]);
-        if (a["point_histories"].IsArray()) _pointHistories = a["point_histories"];
-        if (a["game_id"].IsInteger()) _gameID = static_cast<int>(a["game_id"].ToInt());
-        return ZarnOutcome::Success();
-      }
+      if (status == Zarn::StatusCode::SUCCESS_USE_HISTORY)
+        return TakeSettlement(a, requestKey) ? ZarnOutcome::Success() : ZarnOutcome::Failure(0);
       if (status == Zarn::StatusCode::ERROR_MAINTENANCE) {
         ShowMaintenanceTitleBackDialog(a["maintenance_common_remarks"].ToString());
         _isPointLoad = true;

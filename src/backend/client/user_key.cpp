@@ -87,12 +87,7 @@ void ZarnManager::AddClientUser(ZarnDelegate func) {
           return ZarnOutcome::Failure(0);
         eng::LogError("Zarn:ユーザーキーを作成しました");
         SaveUserKey(a["user_key"].ToString());
-        _isPointLoad = true;
-        TakePoints(a["point"]);
-        if (a["client_user_id"].IsInteger())
-          _clientUserID = static_cast<int>(a["client_user_id"].ToInt());
-        if (a["client_user_state"].IsInteger())
-          _clientUserState = static_cast<int>(a["client_user_state"].ToInt());
+        TakeUser(a);
         TakeGifts(a["gifts"]);
         TakeGame(a, false, false);
         return ZarnOutcome::Success();
@@ -101,15 +96,8 @@ void ZarnManager::AddClientUser(ZarnDelegate func) {
         ShowMaintenanceTitleBackDialog(a["maintenance_common_remarks"].ToString());
         _isPointLoad = false;
         return ZarnOutcome::Success();
-      case Zarn::StatusCode::ERROR_ADD_CLIENT_USER:
-        eng::LogError("Zarn:ユーザーキー作成失敗しました");
-        return ZarnOutcome::Failure(status);
-      case Zarn::StatusCode::ERROR_GAME_MISSING:
-        eng::LogError("Zarn:ゲームが登録されていません");
-        return ZarnOutcome::Failure(status);
       default:
-        eng::LogError("Zarn:json data:" + std::to_string(status));
-        return ZarnOutcome::Failure(status);
+        return UserRefused(status);
     }
   };
   StartRequest(std::move(req));

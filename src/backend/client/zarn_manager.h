@@ -206,6 +206,13 @@ class ZarnManager : public eng::Component, public NotificationReceiver {
   // The answer entries that several requests take, each applied only after the whole answer
   // was checked (answer_check.h).
   void TakePoints(const eng::JsonValue& point);
+  // A user's answer: the balances and the user's id and state.
+  void TakeUser(const eng::JsonValue& answer);
+  // A settled add or use of points: the balances, the histories and the game id, and its request
+  // off the log. False, taking nothing, when an entry is malformed.
+  bool TakeSettlement(const eng::JsonValue& answer, const std::string& requestKey);
+  // The log line and outcome of a registration or point load that the backend refused.
+  static ZarnOutcome UserRefused(int status);
   void TakeGame(const eng::JsonValue& answer, bool forceUpdate, bool adManages);
   void TakeGifts(const eng::JsonValue& gifts);
   // Whether an answer holds what TakeGame needs: the game record, its id, a clock time, and
@@ -217,6 +224,9 @@ class ZarnManager : public eng::Component, public NotificationReceiver {
 
  private:
   eng::Routine RunRequest(ZarnRequest req);
+  // A change of points by `action` ("add_point", "use_point") with its parameters.
+  ZarnRequest PointChange(Zarn::RequestType type, const std::string& action,
+                          const eng::JsonValue& params, ZarnDelegate callback);
   void Resume();
   bool IsOwnGameRecordState(int& state) const;
 

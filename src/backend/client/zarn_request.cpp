@@ -3,6 +3,7 @@
 #include "backend/client/zarn_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/url.h"
 #include "engine/platform/http.h"
 
 namespace {
@@ -77,25 +78,6 @@ eng::Routine ZarnManager::RunRequest(ZarnRequest req) {
   if (postAtEnd) SetEventSystemEnabled(true);
 }
 
-namespace {
-
-std::string EscapeQueryValue(const std::string& value) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : value) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
 std::string ZarnManager::Url(const std::string& templ, const std::vector<std::string>& args) const {
   std::string out;
   for (size_t i = 0; i < templ.size(); ++i) {
@@ -103,7 +85,7 @@ std::string ZarnManager::Url(const std::string& templ, const std::vector<std::st
       size_t close = templ.find('}', i);
       if (close != std::string::npos) {
         size_t n = std::stoul(templ.substr(i + 1, close - i - 1));
-        if (n < args.size()) out += EscapeQueryValue(args[n]);
+        if (n < args.size()) out += eng::EscapeUrlComponent(args[n]);
         i = close;
         continue;
       }

@@ -105,23 +105,22 @@ void ClipPlayer::Apply() {
     if (!target) continue;
     Transform& tr = target->transform();
     float v[3];
+    // A track of two values leaves the third as it is.
+    auto sampled3 = [&](Vec3 now) -> Vec3 {
+      Sample(track, time_, v);
+      return {v[0], v[1], track.keys[0].size > 2 ? v[2] : now.z};
+    };
     switch (track.property) {
-      case ClipProperty::Position: {
-        Sample(track, time_, v);
-        Vec3 p = tr.localPosition();
-        tr.SetLocalPosition({v[0], v[1], track.keys[0].size > 2 ? v[2] : p.z});
+      case ClipProperty::Position:
+        tr.SetLocalPosition(sampled3(tr.localPosition()));
         break;
-      }
       case ClipProperty::Rotation:
         Sample(track, time_, v);
         tr.SetLocalRotation(v[0]);
         break;
-      case ClipProperty::Scale: {
-        Sample(track, time_, v);
-        Vec3 s = tr.localScale();
-        tr.SetLocalScale({v[0], v[1], track.keys[0].size > 2 ? v[2] : s.z});
+      case ClipProperty::Scale:
+        tr.SetLocalScale(sampled3(tr.localScale()));
         break;
-      }
       case ClipProperty::Alpha:
         Sample(track, time_, v);
         for (auto& c : target->components())

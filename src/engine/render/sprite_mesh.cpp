@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/nine_slice.h"
 
 namespace eng {
 namespace {
@@ -50,23 +51,9 @@ void AppendSliced(SpriteMesh& out, const Sprite* sprite, Rect r, const MeshOptio
   if (!sprite || !sprite->hasBorder()) return AppendSimple(out, sprite, r, o);
   UvFrame f = FrameOf(sprite, o);
   float w = sprite->rect.width, h = sprite->rect.height;
-  // Border widths in local units; shrunk alike when the rectangle is smaller than both.
-  float l = sprite->border[0] * o.unitsPerPixel, b = sprite->border[1] * o.unitsPerPixel;
-  float rr = sprite->border[2] * o.unitsPerPixel, t = sprite->border[3] * o.unitsPerPixel;
-  if (l + rr > r.width && l + rr > 0) {
-    float k = r.width / (l + rr);
-    l *= k;
-    rr *= k;
-  }
-  if (b + t > r.height && b + t > 0) {
-    float k = r.height / (b + t);
-    b *= k;
-    t *= k;
-  }
-  float xs[4] = {r.x, r.x + l, r.xMax() - rr, r.xMax()};
-  float ys[4] = {r.y, r.y + b, r.yMax() - t, r.yMax()};
-  float ss[4] = {0, sprite->border[0] / w, 1 - sprite->border[2] / w, 1};
-  float ts[4] = {0, sprite->border[1] / h, 1 - sprite->border[3] / h, 1};
+  NineSlice cut = SliceOf(r, sprite->border, o.unitsPerPixel, w, h);
+  const float *xs = cut.xs, *ys = cut.ys;
+  float *ss = cut.us, *ts = cut.vs;
   if (o.flipX) {
     // Mirrored pictures mirror their borders too.
     ss[1] = sprite->border[2] / w;

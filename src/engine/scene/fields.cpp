@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/core/hex_color.h"
 #include "engine/scene/object.h"
 
 namespace eng::fields {
@@ -30,12 +31,6 @@ bool ParseFloats(std::string_view text, float* out, int n) {
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end);
   }
   return Trim(text).empty();
-}
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 }  // namespace
 
@@ -82,15 +77,7 @@ bool ParseVec3(std::string_view text, Vec3& out) {
 bool ParseColor(std::string_view text, Color& out) {
   text = Trim(text);
   if (!text.empty() && text.front() == '#') text.remove_prefix(1);
-  if (text.size() != 6 && text.size() != 8) return false;
-  float c[4] = {1, 1, 1, 1};
-  for (size_t i = 0; i < text.size(); i += 2) {
-    int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
-    if (hi < 0 || lo < 0) return false;
-    c[i / 2] = static_cast<float>(hi * 16 + lo) / 255.f;
-  }
-  out = {c[0], c[1], c[2], c[3]};
-  return true;
+  return ParseHexColor(text, out);
 }
 
 std::vector<std::string_view> SplitList(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "engine/scene/object.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -68,14 +69,18 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
       LogError("SetParent: " + name_ + " cannot go under itself");
       return;
     }
+  // Rotation and scale summed from `o` up to its root.
+  auto upFrom = [](const Object* o) {
+    std::pair<float, Vec3> sum{0, {1, 1, 1}};
+    for (; o; o = o->parent_) {
+      sum.first += o->transform_.localRotation();
+      Vec3 s = o->transform_.localScale();
+      sum.second = {sum.second.x * s.x, sum.second.y * s.y, sum.second.z * s.z};
+    }
+    return sum;
+  };
   Affine world = transform_.localToWorld();
-  float worldRotation = 0;
-  Vec3 worldScale{1, 1, 1};
-  for (const Object* o = this; o; o = o->parent_) {
-    worldRotation += o->transform_.localRotation();
-    Vec3 s = o->transform_.localScale();
-    worldScale = {worldScale.x * s.x, worldScale.y * s.y, worldScale.z * s.z};
-  }
+  const auto [worldRotation, worldScale] = upFrom(this);
   if (HaveGraph() && (live() || (parent && parent->live()))) {
     Engine::Current().scenes().Reparent(*this, parent);
   } else {
@@ -108,13 +113,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     Vec3 p = transform_.localPosition();
     transform_.SetLocalPosition({local.tx, local.ty, p.z});
     // Rotation and scale too, as far as a parent without skew allows.
-    float parentRotation = 0;
-    Vec3 parentScale{1, 1, 1};
-    for (const Object* o = parent_; o; o = o->parent_) {
-      parentRotation += o->transform_.localRotation();
-      Vec3 s = o->transform_.localScale();
-      parentScale = {parentScale.x * s.x, parentScale.y * s.y, parentScale.z * s.z};
-    }
+    const auto [parentRotation, parentScale] = upFrom(parent_);
     auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
     transform_.SetLocalRotation(worldRotation - parentRotation);
     transform_.SetLocalScale({divide(worldScale.x, parentScale.x),

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/render/nine_slice.h"
+
 namespace eng::ui {
 
 Rect PreserveAspect(const Rect& r, Vec2 size) {
@@ -27,24 +29,9 @@ void BuildSimple(UiMesh& out, const Rect& r, const SpriteMetrics& s, Color c) {
 }
 
 void BuildSliced(UiMesh& out, const Rect& r, const SpriteMetrics& s, Color c, bool fillCenter) {
-  float k = 100 / s.pixelsPerUnit;
-  float bl = s.border[0] * k, bb = s.border[1] * k, br = s.border[2] * k, bt = s.border[3] * k;
-  // A rectangle narrower than its borders squeezes them in proportion.
-  if (bl + br > r.width && bl + br > 0) {
-    float f = r.width / (bl + br);
-    bl *= f;
-    br *= f;
-  }
-  if (bb + bt > r.height && bb + bt > 0) {
-    float f = r.height / (bb + bt);
-    bb *= f;
-    bt *= f;
-  }
-  float xs[4] = {r.x, r.x + bl, r.xMax() - br, r.xMax()};
-  float ys[4] = {r.y, r.y + bb, r.yMax() - bt, r.yMax()};
   float w = s.sizePixels.x > 0 ? s.sizePixels.x : 1, h = s.sizePixels.y > 0 ? s.sizePixels.y : 1;
-  float us[4] = {0, s.border[0] / w, 1 - s.border[2] / w, 1};
-  float vs[4] = {0, s.border[1] / h, 1 - s.border[3] / h, 1};
+  const NineSlice cut = SliceOf(r, s.border, 100 / s.pixelsPerUnit, w, h);
+  const float *xs = cut.xs, *ys = cut.ys, *us = cut.us, *vs = cut.vs;
   for (int yi = 0; yi < 3; ++yi)
     for (int xi = 0; xi < 3; ++xi) {
       if (xi == 1 && yi == 1 && !fillCenter) continue;

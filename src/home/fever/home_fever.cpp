@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "framework/ui/ui_manager.h"
 #include "home/exp/exp_manager.h"
+#include "home/footer/footer.h"
 #include "home/player/player_manager.h"
 #include "home/screen/home.h"
 #include "home/taps/home_taps.h"
@@ -14,14 +15,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-eng::ui::CanvasGroup* NavigationFooter() {
-  auto& ui = UIManager::Instance();
-  if (!ui.IsExistUI(UI::State::Footer)) return nullptr;
-  eng::Object* o = ui.GetUI(UI::State::Footer);
-  return o ? o->GetComponent<eng::ui::CanvasGroup>() : nullptr;
-}
-
 float SpriteWidth(const eng::ui::Image& img) {
   return img.object().transform().rect().width;
 }
@@ -31,14 +24,14 @@ float SpriteWidth(const eng::ui::Image& img) {
 void HomeFever::SetBarsTaps(bool on) {
   h._cgHeader->SetBlocksRaycasts(on);
   h._cgFooter->SetBlocksRaycasts(on);
-  if (auto* f = NavigationFooter()) f->SetBlocksRaycasts(on);
+  if (auto* f = Footer::GroupOnScreen()) f->SetBlocksRaycasts(on);
 }
 
 void HomeFever::FadeBars(eng::TweenHandle& seq, float alpha, bool header, bool footers) {
   if (header) seq.Join(h._cgHeader->FadeTo(alpha, 0.5s));
   if (footers) {
     seq.Join(h._cgFooter->FadeTo(alpha, 0.5s));
-    if (auto* f = NavigationFooter()) seq.Join(f->FadeTo(alpha, 0.5s));
+    if (auto* f = Footer::GroupOnScreen()) seq.Join(f->FadeTo(alpha, 0.5s));
   }
 }
 
@@ -132,7 +125,7 @@ void HomeFever::FeverEnd() {
   auto seq = eng::Sequence(&h);
   seq.Wait(1s);
   seq.Append(h._cgFooter->FadeTo(1, 0.5s));
-  if (auto* f = NavigationFooter()) seq.Join(f->FadeTo(1, 0.5s));
+  if (auto* f = Footer::GroupOnScreen()) seq.Join(f->FadeTo(1, 0.5s));
   seq.Join(h._cgFeverExpFrame->FadeTo(0, 0.5s));
   seq.Then([this] {
     h._btnTap->object().SetActive(true);
@@ -158,7 +151,7 @@ void HomeFever::BalloonStartAdd() {
   SetBarsTaps(false);
   h._cgHeader->SetAlpha(0);
   h._cgFooter->SetAlpha(0);
-  if (auto* f = NavigationFooter()) f->SetAlpha(0);
+  if (auto* f = Footer::GroupOnScreen()) f->SetAlpha(0);
   for (auto* img : {h._imgFever.get(), h._imgFeverTime.get()}) {
     auto& t = img->object().transform();
     t.SetAnchoredPosition({0, t.anchoredPosition().y});

@@ -28,6 +28,13 @@ bool Value(eng::ObservableValue<bool>* v) {
 
 }  // namespace
 
+eng::ui::CanvasGroup* Footer::GroupOnScreen() {
+  auto& ui = UIManager::Instance();
+  if (!ui.IsExistUI(UI::State::Footer)) return nullptr;
+  eng::Object* o = ui.GetUI(UI::State::Footer);
+  return o ? o->GetComponent<eng::ui::CanvasGroup>() : nullptr;
+}
+
 void Footer::Awake() {
   if (CommonManager::IsDebugBuild()) {
     if (_btnDebug) _btnDebug->object().SetActive(true);

@@ -25,6 +25,8 @@ class Footer : public BaseUI {
 
   void Awake() override;
 
+  // The canvas group of the footer on screen; none before the main scene has made the footer.
+  static eng::ui::CanvasGroup* GroupOnScreen();
   static void MoveBottom(float duration);
   void AnimationMoveBottom(float duration);
   void ChangeScreen(ScreenState screen);

@@ -8,6 +8,7 @@
 #include "framework/routines/utility.h"
 #include "framework/ui/ui_manager.h"
 #include "home/exp/exp_manager.h"
+#include "home/footer/footer.h"
 #include "home/home_hooks.h"
 #include "home/player/player_manager.h"
 #include "home/screen/home.h"
@@ -18,14 +19,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-eng::ui::CanvasGroup* NavigationFooter() {
-  auto& ui = UIManager::Instance();
-  if (!ui.IsExistUI(UI::State::Footer)) return nullptr;
-  eng::Object* o = ui.GetUI(UI::State::Footer);
-  return o ? o->GetComponent<eng::ui::CanvasGroup>() : nullptr;
-}
-
 void SetGroup(eng::ui::CanvasGroup* g, bool taps, float alpha) {
   if (!g) return;
   g->SetBlocksRaycasts(taps);
@@ -92,7 +85,7 @@ void HomeStart::NewGame() {
 
 HomeTutorialBase* HomeStart::StartTutorial() {
   AnalyzeSendManager::SendTutorialStart();
-  SetGroup(NavigationFooter(), false, 0);
+  SetGroup(Footer::GroupOnScreen(), false, 0);
   h._btnTap->button()->SetInteractable(false);
   SetGroup(h._cgFooter.get(), false, 0);
   h._cgHeader->SetBlocksRaycasts(false);
@@ -130,7 +123,7 @@ void HomeStart::EndTutorial() {
     b->StartAdd();
   }
   if (auto* m = h.MiniChara()) m->StartLoopAction();
-  SetGroup(NavigationFooter(), true, 1);
+  SetGroup(Footer::GroupOnScreen(), true, 1);
   PlayerManager::TutorialFinish(true);
   if (CommonManager::IsBrowsedDialog(Dialog::Name::HomeHelps, std::nullopt)) return;
   CommonManager::SaveDialogBrowsed(Dialog::Name::HomeHelps, std::nullopt, true);

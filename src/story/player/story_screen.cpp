@@ -3,27 +3,17 @@
 #include "engine/anim/tween.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/time_state.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "framework/common/common.h"
-#include "framework/dialog/custom_dialog_manager.h"
-#include "framework/dialog/dialog_manager.h"
 #include "storage/audio/audio_manager.h"
 #include "storage/audio/sound_keys.h"
 #include "storage/save/save_manager.h"
 #include "story/backlog/glyph.h"
-#include "story/backlog/log_view.h"
-#include "story/choices/choice_button.h"
-#include "story/choices/choice_layer.h"
-#include "story/choices/choice_rules.h"
-#include "story/effects/event_constant.h"
-#include "story/effects/story_multi_effect.h"
 #include "story/ending/end_result_screen.h"
 #include "story/progress/story_manager.h"
-#include "story/progress/story_rules.h"
 #include "story/scenario/event_json_const.h"
 #include "story/scenario/pravik_manager.h"
 #include "story/story_hooks.h"
@@ -35,7 +25,7 @@ using Secs = std::chrono::duration<float>;
 
 namespace {
 
-constexpr eng::Color kWhite{1, 1, 1, 1}, kClear{0, 0, 0, 0}, kBlack{0, 0, 0, 1};
+constexpr eng::Color kWhite{1, 1, 1, 1};
 
 float TextSpeed() {
   const float speed =
@@ -46,10 +36,6 @@ float TextSpeed() {
 eng::Object* DialogCanvas() {
   auto* canvas = Common::GetActiveSceneCanvas("DialogCanvas");
   return canvas ? &canvas->object() : nullptr;
-}
-
-eng::Object* PlayerDialogs() {
-  return StoryScreen::DialogParent();
 }
 
 }  // namespace
@@ -273,49 +259,6 @@ void StoryScreen::SetWindowUiState(bool visible) {
   _casvasGroupWindows->SetInteractable(visible);
 }
 
-void StoryScreen::ShowChoice(const eng::JsonValue& cell, bool show) {
-  _choiceLayer->StoyBranch(_playback.branch());
-  _choiceLayer->SetIsReplay(_isReplay);
-  _btnSkip->SetInteractable(false);
-  const auto& entries = cell[K::CHOICE];
-  for (size_t i = 0; i < entries.Count(); ++i) {
-    _choiceLayer->SetIsCreateHeartEffect(choice_rules::HasHeartEffect(_playback.branch()));
-    const eng::JsonValue entry = entries[i];
-    ChoiceButton* b = _choiceLayer->AddButton(entry, [this, entry] { OnChosen(entry); });
-    if (b && i > 0 && eng::Random::Range(0, 11) % 2 == 0) _choiceLayer->MoveToTop(b);
-  }
-  if (show) _choiceLayer->ChangeChoiceState(true, true);
-}
-
-void StoryScreen::OnChosen(const eng::JsonValue& entry) {
-  if (_playback.NeedsReplayRouteQuestion()) {
-    const int value = static_cast<int>(entry[K::FLAGS][0].ToInt());
-    const StoryBranch route = story_rules::Level7Route(_playback.branch(), value);
-    auto* dialog = DialogManager::Instance().CreateDialog(
-        Dialog::Name::EventReplayLevel7ChoiceDialog, PlayerDialogs());
-    if (!dialog) return;
-    if (auto* texts = dialog->Texts(); texts && !texts->children().empty()) {
-      if (auto* t = texts->children()[0]->GetComponent<eng::ui::Text>()) {
-        std::string text = "連続するイベント「{0}」を\n続けて読みますか？";
-        text.replace(text.find("{0}"), 3, LogView::GetTitle(route));
-        t->SetText(text);
-      }
-    }
-    dialog->AddAction(
-        {}, [this, dialog] { dialog->HideDialog([this] { _playback.EndOfChapter(); }); },
-        [this, dialog, entry] {
-          dialog->HideDialog([this, entry] {
-            _playback.ReadOnReplayRoute(entry);
-            CheckIsAlreadyReadChapter();
-          });
-        },
-        {});
-    return;
-  }
-  _playback.Choose(entry);
-  CheckIsAlreadyReadChapter();
-}
-
 void StoryScreen::OnRouteTitle(StoryBranch b) {
   _logView->SetTitle(b);
 }
@@ -335,115 +278,6 @@ void StoryScreen::OnClickProgressButton() {
 
 void StoryScreen::CheckIsAlreadyReadChapter() {
   if (!_choiceLayer->IsChoiceWait()) _btnSkip->SetInteractable(_playback.CanSkip());
-}
-
-void StoryScreen::OnSkipButton() {
-  if (_choiceLayer->IsChoiceWait() || _closing) return;
-  const bool toChoice = _playback.HasChoiceAhead();
-  auto* dialog = DialogManager::Instance().CreateDialog(
-      toChoice ? Dialog::Name::EventSkipChoicesDialog : Dialog::Name::EventSkipDialog,
-      PlayerDialogs());
-  StoryHooks::PlaySEOneShot(SoundKeys::SE_UI_BUTTON);
-  if (!dialog) return;
-  dialog->AddAction(
-      [this, dialog, toChoice] {
-        if (StoryHooks::IsDebugBuild() && _playback.branch() == StoryBranch::Lv02_0)
-          StoryHooks::EndTutorial();
-        dialog->HideDialog([this, toChoice] {
-          if (toChoice) {
-            StartRoutine(this, SkipToChoice());
-          } else {
-            _playback.EndOfChapter(_loopChapter);
-          }
-        });
-      },
-      {}, {}, {});
-}
-
-eng::Routine StoryScreen::SkipToChoice() {
-  const float fade = StoryHooks::IsDebugBuild() ? 0.25f : 1.f;
-  _isSkip = true;
-  _imgHideWall->SetRaycastTarget(true);
-  OwnCanvas().SetSortingOrder(100);
-  SetWindowUiState(false);
-  co_await eng::WaitFor(eng::Tween(this, _imgHideWall->ColorTo(kBlack, Secs(fade))));
-  const bool reached = _playback.SkipToChoice();
-  if (reached) _typewriter.ShowAll();
-  SetWindowUiState(true);
-  co_await eng::WaitRealtime(0.5s);
-  co_await eng::WaitFor(eng::Tween(this, _imgHideWall->ColorTo(kClear, Secs(fade))));
-  _imgHideWall->SetRaycastTarget(false);
-  OwnCanvas().SetSortingOrder(1);
-  if (reached) _choiceLayer->ChangeChoiceState(true, true);
-  _isSkip = false;
-}
-
-void StoryScreen::SetMultiEffext() {
-  const auto& list = _cell[K::MULTI_EFFECT];
-  if (_isSkip || list.Count() == 0 || !_multiEffect) return;
-  using M = EventConstant::MultiEffect;
-  StoryMultiEffect& fx = *_multiEffect;
-  for (size_t i = 0; i < list.Count(); ++i) {
-    const int id = static_cast<int>(list[i][K::ID].ToInt());
-    const int value = static_cast<int>(list[i][K::VALUE_ID].ToInt());
-    if (id == static_cast<int>(M::ShakeScreen)) eng::LogInfo("マルチエフェクト:シェイク");
-    eng::LogInfo("演出番号:" + std::string(eng::EnumName(static_cast<M>(id))));
-    fx.EffectDuration(_cell[K::EFFECT_DURATION].ToFloat());
-    switch (static_cast<M>(id)) {
-      case M::ShakeScreen:
-        fx.ShakeScreen(value, _spriteFilter->object().parent());
-        break;
-      case M::Eyes:
-        fx.Eyes(value);
-        break;
-      case M::Sepia:
-        fx.SetSepia(value);
-        break;
-      case M::Translucent:
-        fx.SetHalfInvisible(value);
-        break;
-      case M::Vibe:
-        fx.Vibe();
-        break;
-      case M::FlashRed:
-        eng::LogInfo("赤点滅");
-        fx.FlashRed(value);
-        break;
-      case M::FlashWhite:
-        fx.FlashWhite(value);
-        break;
-      case M::FlashBlack:
-        fx.FlashBlack(value);
-        break;
-      case M::BlurBg:
-        fx.SetBgBlur(value);
-        break;
-      case M::SleepBlackFade:
-        fx.SleepFade(value);
-        break;
-      case M::ParticleLight:
-        fx.ParticleLight(value, &fx.object());
-        break;
-      case M::ShakeChara:
-        for (auto& slot : _characterGraphics) fx.ShakeChara(value, &slot->object());
-        break;
-      case M::Flame:
-      case M::Dust:
-      case M::Shield:
-      case M::Slide:
-      case M::ShakeTextbox:
-      case M::Slashing:
-      case M::Alert:
-      case M::Noise:
-      case M::Cure:
-      case M::WhiteGlow:
-        break;
-      default:
-        // 11, 20 and ids outside the vocabulary.
-        _isEffecting = false;
-        break;
-    }
-  }
 }
 
 void StoryScreen::OnEnded(bool isEnding) {

@@ -75,6 +75,8 @@ class StoryScreen : public eng::Component {
 
  private:
   friend class StoryScreenDebug;
+  // The hide wall's colours: clear over the story, black while it changes.
+  static constexpr eng::Color kClear{0, 0, 0, 0}, kBlack{0, 0, 0, 1};
   eng::Routine Opening();
   eng::Routine SkipToChoice();
   void ShowCell(const eng::JsonValue& cell, bool skipping);

@@ -2,12 +2,12 @@
 #include "engine/assets/assets.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include "engine/assets/bundle.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "tests/engine/render/scene_fixture.h"
+#include "tests/support/zip_files.h"
 
 namespace eng::test {
 namespace {
@@ -118,19 +118,7 @@ TEST_F(AssetLookup, NotAPictureIsAnErrorNotACrash) {
   EXPECT_EQ(TakeProblems().size(), 1u);
 }
 
-std::filesystem::path WriteZip(const std::filesystem::path& file,
-                               const std::vector<std::pair<std::string, std::string>>& entries) {
-  int err = 0;
-  zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  for (auto& [name, data] : entries) {
-    auto* copy = static_cast<char*>(malloc(data.size()));
-    memcpy(copy, data.data(), data.size());
-    zip_source_t* src = zip_source_buffer(z, copy, data.size(), 1);
-    zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE);
-  }
-  zip_close(z);
-  return file;
-}
+using vtest::WriteZip;
 
 TEST_F(AssetLookup, BundlesOpenAtOnceOrInTheBackgroundAndUnload) {
   // A picture inside a bundle, made as the build would, plus a table.

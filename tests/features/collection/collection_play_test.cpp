@@ -14,14 +14,12 @@
 #include "story/player/story_screen.h"
 #include "story/story_components.h"
 #include "story/story_hooks.h"
+#include "tests/support/data_dir.h"
 
 namespace {
 
 std::string Source(const std::string& path) {
-  std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/resources/" + path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return vtest::ReadFile(std::string(VELMORA_SOURCE_DIR) + "/resources/" + path);
 }
 
 class AlbumGame : public GamesGame {

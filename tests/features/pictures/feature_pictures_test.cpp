@@ -8,16 +8,14 @@
 #include "features/collection/collection_manager.h"
 #include "features/highlow/high_low_dialog.h"
 #include "story/story_hooks.h"
+#include "tests/support/shot_path.h"
 
 namespace {
 
 class FeaturePictures : public testing::TestWithParam<int> {
  protected:
   void Shot(AlbumShopGame& g, const std::string& name) {
-    const char* out = std::getenv("VELMORA_SHOTS");
-    const auto path = std::filesystem::path(out ? out : std::filesystem::temp_directory_path()) /
-                      (name + "_" + std::to_string(GetParam()) + ".png");
-    std::filesystem::create_directories(path.parent_path());
+    const auto path = vtest::ShotPath(name + "_" + std::to_string(GetParam()) + ".png");
     drive::ScreenshotResult result;
     std::string error;
     ASSERT_TRUE(g.game.driver().Screenshot(path.string(), &result, &error)) << error;

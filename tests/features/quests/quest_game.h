@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "backend/backend_hooks.h"
 #include "backend/client/zarn_manager.h"
 #include "backend/client/zarn_tables.h"
 #include "engine/scene/registry.h"
@@ -25,6 +26,7 @@
 #include "framework/ui/base_button.h"
 #include "home/home_components.h"
 #include "home/room/room_hooks.h"
+#include "main_scene_stand_ins.h"
 #include "services/services_hooks.h"
 #include "storage/clock/date_time_server.h"
 #include "storage/save/save_manager.h"
@@ -135,14 +137,7 @@ inline void BootQuestGame(eng::Engine& engine) {
   InstallShell();
   InstallServices();
   InstallQuestHooks();
-  auto& hooks = FrameworkHooks::Get();
-  hooks.getItemCount = [](Zarn::Item i) { return ZarnManager::Instance().GetItemCount(i); };
-  hooks.addItemCount = [](Zarn::Item i, int n) {
-    ZarnManager::Instance().AddItemCount(static_cast<int>(i), n);
-  };
-  hooks.minusItemCount = [](Zarn::Item i, int n) {
-    ZarnManager::Instance().MinusItemCount(static_cast<int>(i), n);
-  };
+  ConnectFrameworkToBackend();
   ZarnManager::Instance().SetItemData(ZarnTables::LocalServerItems());
   std::string error;
   const std::pair<std::string, std::string> screens[] = {
@@ -155,17 +150,8 @@ inline void BootQuestGame(eng::Engine& engine) {
   for (const auto& [name, body] : screens)
     ASSERT_TRUE(eng::Templates::Parse("Prefabs/Screen/" + name, Screen(name, body), &error))
         << error;
-  ASSERT_TRUE(eng::Templates::Parse(
-      "Prefabs/UI/Footer",
-      "<Template><Object name=\"Footer\" anchorMin=\"0 0\" anchorMax=\"1 0\" pivot=\"0.5 0\" "
-      "size=\"0 187\"><BaseUI/><CanvasGroup/><Image sprite=\"SpriteAtlas/Common:footer_bar\" "
-      "type=\"Sliced\"/></Object></Template>",
-      &error))
-      << error;
-  ASSERT_TRUE(eng::Templates::Parse("Scenes/ZarnTitleScene",
-                                    "<Scene><Object name=\"Title\"/></Scene>", &error))
-      << error;
-  DateTimeServer::ApplyZarnServerTime("2025-04-01 12:00:00");
-  DateTimeServer::SetTodays();
+  vtest::ParseStandInFooter();
+  vtest::ParseStandInTitle();
+  vtest::StartOnFirstDay();
   eng::SceneManager::LoadScene("MainScene");
 }

@@ -10,6 +10,7 @@
 #include "features/quests/quest_screen.h"
 #include "home/player/player_manager.h"
 #include "quest_game.h"
+#include "tests/support/shot_path.h"
 
 namespace {
 
@@ -47,10 +48,7 @@ class QuestPictures : public testing::TestWithParam<int> {
     std::filesystem::remove_all(dir_, ec);
   }
   void Shot(const std::string& name) {
-    const char* out = std::getenv("VELMORA_SHOTS");
-    const auto path = std::filesystem::path(out ? out : std::filesystem::temp_directory_path()) /
-                      (name + "_" + std::to_string(GetParam()) + ".png");
-    std::filesystem::create_directories(path.parent_path());
+    const auto path = vtest::ShotPath(name + "_" + std::to_string(GetParam()) + ".png");
     drive::ScreenshotResult result;
     std::string error;
     ASSERT_TRUE(driver_->Screenshot(path.string(), &result, &error)) << error;

@@ -14,15 +14,14 @@
 #include "features/quests/quest_key.h"
 #include "features/quests/quest_manager.h"
 #include "storage/save/save_key.h"
+#include "tests/support/data_dir.h"
 
 namespace {
 
 eng::JsonValue Table() {
-  std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/resources/infos/Quest.json");
-  std::stringstream text;
-  text << in.rdbuf();
   std::string error;
-  auto table = eng::JsonValue::Parse(text.str(), &error);
+  auto table = eng::JsonValue::Parse(
+      vtest::ReadFile(std::string(VELMORA_SOURCE_DIR) + "/resources/infos/Quest.json"), &error);
   EXPECT_TRUE(table) << error;
   return table ? *table : eng::JsonValue();
 }

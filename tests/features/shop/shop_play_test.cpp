@@ -9,14 +9,12 @@
 #include "framework/dialog/dialog_manager.h"
 #include "framework/framework_hooks.h"
 #include "games_game.h"
+#include "tests/support/data_dir.h"
 
 namespace {
 
 std::string Source(const std::string& path) {
-  std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/resources/" + path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return vtest::ReadFile(std::string(VELMORA_SOURCE_DIR) + "/resources/" + path);
 }
 
 class ShopGame : public GamesGame {

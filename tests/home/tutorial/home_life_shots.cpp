@@ -7,40 +7,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <map>
-#include <optional>
 #include <string>
 
-#include "desktop/window.h"
-#include "desktop/window_images.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
-#include "engine/platform/preferences.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
 #include "home/balloons/balloon.h"
 #include "home/tutorial/home_tutorial.h"
 #include "tests/home/balloons/home_life_scene.h"
-
-namespace {
-
-// The preference keys kept in memory: pictures need no settings of their own.
-class MemoryPreferences : public eng::Preferences {
- public:
-  std::optional<std::string> Get(const std::string& key) const override {
-    auto it = values.find(key);
-    return it == values.end() ? std::nullopt : std::optional(it->second);
-  }
-  void Set(const std::string& key, std::string value) override { values[key] = std::move(value); }
-  void Delete(const std::string& key) override { values.erase(key); }
-  void DeleteAll() override { values.clear(); }
-  bool Has(const std::string& key) const override { return values.count(key) > 0; }
-  void Flush() override {}
-  std::map<std::string, std::string> values;
-};
-
-}  // namespace
+#include "tests/support/data_dir.h"
+#include "tests/support/offscreen_shots.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -49,27 +27,15 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path out = argv[1];
   std::filesystem::create_directories(out);
-  std::string why;
-  auto window = desk::Window::Open({.width = 563, .height = 1218, .visible = false}, &why);
-  if (!window) {
-    std::fprintf(stderr, "%s\n", why.c_str());
-    return 1;
-  }
-  desk::SdlImageDecoder decoder;
+  vtest::OffscreenShots shots;
+  if (!shots.Open()) return 1;
   const auto data = std::filesystem::temp_directory_path() / "home_life_shots";
-  std::filesystem::remove_all(data);
-  std::filesystem::create_directories(data / "files");
-  std::filesystem::create_directories(data / "cache");
-  MemoryPreferences prefs;
+  vtest::MakeDataDir(data);
+  vtest::MemoryPreferences prefs;
   eng::Platform p;
+  vtest::PlaceDevice(p, data);
   p.preferences = &prefs;
-  p.graphics = &window->graphics();
-  p.images = &decoder;
-  p.folders.resources = VELMORA_RESOURCES_DIR;
-  p.folders.files = p.folders.persistent = data / "files";
-  p.folders.cache = data / "cache";
-  p.identity.company = "Vekk";
-  p.identity.product = "Velmora";
+  shots.Place(p);
   eng::Engine engine(p);
   auto complaints = eng::SubscribeLog([](eng::LogLevel level, std::string_view text) {
     if (level >= eng::LogLevel::Error)
@@ -82,11 +48,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.Frame(1.0 / 60);
   };
   auto shoot = [&](const std::string& name) {
-    engine.Draw(true);
-    eng::Image image;
-    window->graphics().ReadPixels(image.width, image.height, image.rgba);
     const std::string path = (out / (name + ".png")).string();
-    decoder.WritePng(image, path.c_str());
+    shots.Write(engine, path);
     std::printf("%s  draw calls %d\n", path.c_str(), engine.drawCalls());
   };
   const std::string only = argc > 2 ? argv[2] : "";

@@ -108,15 +108,19 @@ TEST_F(HomeTutorialTest, ANewPlayerGoesThroughEveryStepByTaps) {
 }
 
 TEST_F(HomeTutorialTest, AGameClosedInTheMiddleRunsTheTutorialAgainFromItsStart) {
+  // Talk, balloons and the call-out up to the step of the ten balloons.
+  auto toTheTenBalloons = [this] {
+    Watch(200);
+    TalkUntil(2);
+    TapBalloons(1);
+    TalkUntil(4);
+    for (int i = 0; i < 15; ++i) TapObject(scene.callOut->object());
+    TalkUntil(6);
+    TapBalloons(1);
+    TalkUntil(8);
+  };
   Begin();
-  Watch(200);
-  TalkUntil(2);
-  TapBalloons(1);
-  TalkUntil(4);
-  for (int i = 0; i < 15; ++i) TapObject(scene.callOut->object());
-  TalkUntil(6);
-  TapBalloons(1);
-  TalkUntil(8);
+  toTheTenBalloons();
   TapBalloons(3);
   ASSERT_EQ(finished, 0);
 
@@ -124,14 +128,7 @@ TEST_F(HomeTutorialTest, AGameClosedInTheMiddleRunsTheTutorialAgainFromItsStart)
   presses = 0;
   Begin();
   EXPECT_EQ(ExpManager::GetExp(), 0);
-  Watch(200);
-  TalkUntil(2);
-  TapBalloons(1);
-  TalkUntil(4);
-  for (int i = 0; i < 15; ++i) TapObject(scene.callOut->object());
-  TalkUntil(6);
-  TapBalloons(1);
-  TalkUntil(8);
+  toTheTenBalloons();
   EXPECT_EQ(Balloons().size(), 10u) << "the interrupted run's balloons are not shown";
   TapBalloons(10);
   TalkUntil(10);

@@ -11,6 +11,7 @@
 #include "render/scene_fixture.h"
 #include "story/characters/character_components.h"
 #include "story/characters/layered_character.h"
+#include "tests/story/characters/character_entry.h"
 
 namespace story_test {
 
@@ -88,20 +89,6 @@ class CharacterScene : public eng::test::SceneDraw {
     std::vector<std::string> out;
     for (auto& c : changes) out.push_back(c.shown.substr(c.shown.size() - 5));
     return out;
-  }
-
-  static eng::JsonValue Entry(int characterId, std::vector<int> patterns, int position = 2,
-                              int animation = 0, float duration = 0.5f, bool grey = false) {
-    eng::JsonValue e = eng::JsonValue::Object();
-    e.Set("character_id", characterId);
-    eng::JsonValue ids = eng::JsonValue::Array();
-    for (int p : patterns) ids.Push(p);
-    e.Set("pattern_ids", ids);
-    e.Set("position", position);
-    e.Set("animation", animation);
-    e.Set("duration", static_cast<double>(duration));
-    e.Set("grayscale", grey);
-    return e;
   }
 
   static std::vector<std::string> SpriteNames(const LayeredCharacter& g) {

@@ -25,7 +25,7 @@ class TutorialGraphic : public CharacterScene {
 
 TEST_F(TutorialGraphic, StacksLikeTheStoryButKeepsItsPlaceAndNames) {
   graphic->transform().SetAnchoredPosition({0, 123});
-  Show(Entry(1, {1, 101}, 1));
+  Show(CharacterEntry(1, {1, 101}, 1));
   EXPECT_EQ(SpriteNames(*graphic),
             (Names{"chara01_red", "chara01_green", "chara01_eye05", "chara01_mouth_a"}))
       << "the eye opens from closed";
@@ -42,11 +42,11 @@ TEST_F(TutorialGraphic, StacksLikeTheStoryButKeepsItsPlaceAndNames) {
 }
 
 TEST_F(TutorialGraphic, AChangedEyeClosesOpensWaitsAndBlinksInOneRoutine) {
-  Show(Entry(1, {1, 101}));
+  Show(CharacterEntry(1, {1, 101}));
   auto first = WatchEye(*graphic, 0.5);
   EXPECT_EQ(Shown(first), (Names{"eye05", "eye02", "eye01"})) << "a new body opens its eyes";
   Step(5);
-  Show(Entry(1, {1, 103}));
+  Show(CharacterEntry(1, {1, 103}));
   EXPECT_EQ(SpriteNames(*graphic).back(), "chara01_mouth_b") << "drawn at once";
   auto change = WatchEye(*graphic, 0.45);
   EXPECT_EQ(Shown(change), (Names{"eye01", "eye02", "eye05", "eye04", "eye03"}));
@@ -57,16 +57,16 @@ TEST_F(TutorialGraphic, AChangedEyeClosesOpensWaitsAndBlinksInOneRoutine) {
 
 TEST_F(TutorialGraphic, AnyShadowPartStopsBlinking) {
   for (std::vector<int> patterns : {std::vector<int>{1, 101, 900}, std::vector<int>{1, 900, 101}}) {
-    Show(Entry(1, patterns));
+    Show(CharacterEntry(1, patterns));
     EXPECT_TRUE(graphic->IsOnShadow());
     Step(1);
     EXPECT_EQ(Shown(WatchEye(*graphic, 12, 0.05)), (Names{"eye01"}));
-    Show(Entry(4, {}));  // another character, so that the next one is drawn anew
+    Show(CharacterEntry(4, {}));  // another character, so that the next one is drawn anew
   }
 }
 
 TEST_F(TutorialGraphic, ACrossFadeReplacesOnlyTheChangedLayers) {
-  Show(Entry(107, {1}));
+  Show(CharacterEntry(107, {1}));
   ASSERT_EQ(SpriteNames(*graphic), (Names{"cg_a", "cg_b", "cg_c"}));
   auto before = graphic->PartRenderers();
   eng::Ref<eng::SpriteRenderer> third(before[2]);
@@ -90,7 +90,7 @@ TEST_F(TutorialGraphic, ACrossFadeReplacesOnlyTheChangedLayers) {
 }
 
 TEST_F(TutorialGraphic, ACrossFadeEndsEveryOtherTweenFirst) {
-  Show(Entry(107, {1}));
+  Show(CharacterEntry(107, {1}));
   eng::Object* other = eng::CreateObject("OtherScreen");
   eng::TweenHandle t = eng::Tween(other, other->transform().MoveLocalX(100, eng::Seconds(5)));
   Frames(1);

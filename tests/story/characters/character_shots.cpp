@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "desktop/window.h"
-#include "desktop/window_images.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
@@ -21,12 +19,13 @@
 #include "story/characters/character_components.h"
 #include "story/characters/character_ui.h"
 #include "story/characters/event_character_graphic.h"
+#include "tests/story/characters/character_entry.h"
+#include "tests/support/offscreen_shots.h"
 
 namespace {
 
 struct Shots {
-  desk::Window* window;
-  desk::SdlImageDecoder* decoder;
+  vtest::OffscreenShots* screen;
   eng::Engine* engine;
   std::string dir;
 
@@ -34,24 +33,15 @@ struct Shots {
     for (int i = 0; i < n; ++i) engine->Frame(each);
   }
   void Shoot(const std::string& name) {
-    engine->Draw(true);
-    eng::Image image;
-    window->graphics().ReadPixels(image.width, image.height, image.rgba);
-    std::string path = dir + "/" + name + ".png";
-    decoder->WritePng(image, path.c_str());
+    const std::string path = dir + "/" + name + ".png";
+    screen->Write(*engine, path);
     std::printf("%s\n", path.c_str());
   }
 };
 
+// No entrance: the figure is there at once.
 eng::JsonValue Entry(int character, std::vector<int> patterns, int position, bool grey = false) {
-  eng::JsonValue e = eng::JsonValue::Object();
-  e.Set("character_id", character);
-  eng::JsonValue ids = eng::JsonValue::Array();
-  for (int p : patterns) ids.Push(p);
-  e.Set("pattern_ids", ids);
-  e.Set("position", position);
-  e.Set("grayscale", grey);
-  return e;
+  return CharacterEntry(character, std::move(patterns), position, 0, 0.5f, grey);
 }
 
 }  // namespace
@@ -62,21 +52,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::filesystem::create_directories(argv[1]);
-  std::string why;
-  auto window = desk::Window::Open({.width = 563, .height = 1218, .visible = false}, &why);
-  if (!window) {
-    std::fprintf(stderr, "%s\n", why.c_str());
-    return 1;
-  }
-  desk::SdlImageDecoder decoder;
+  vtest::OffscreenShots screen;
+  if (!screen.Open()) return 1;
   eng::Platform p;
-  p.graphics = &window->graphics();
-  p.images = &decoder;
-  p.folders.resources = VELMORA_RESOURCES_DIR;
+  screen.Place(p);
   eng::Engine engine(p);
   RegisterStoryCharacterComponents(engine.registry());
   eng::Random::Seed(3);
-  Shots shots{window.get(), &decoder, &engine, argv[1]};
+  Shots shots{&screen, &engine, argv[1]};
 
   eng::Object* bg = eng::CreateObject("Background");
   auto* bgSprite = bg->AddComponent<eng::SpriteRenderer>();

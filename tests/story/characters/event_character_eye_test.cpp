@@ -101,7 +101,7 @@ class StoryEyes : public CharacterScene {
 };
 
 TEST_F(StoryEyes, ANewCharacterOpensAtOnceAndBlinksAfterTwoToFiveSeconds) {
-  Show(Entry(1, {1, 101}));
+  Show(CharacterEntry(1, {1, 101}));
   EXPECT_EQ(EyeShown(*graphic), "chara01_eye01");
   auto changes = WatchEye(*graphic, 5.6);
   ASSERT_EQ(changes.size(), 5u);
@@ -117,9 +117,9 @@ TEST_F(StoryEyes, ANewCharacterOpensAtOnceAndBlinksAfterTwoToFiveSeconds) {
 
 TEST_F(StoryEyes, AChangedEyeClosesTheOldOneBeforeTheFaceIsRedrawn) {
   REQUIRE_GPU();
-  Show(Entry(1, {1, 101}));
+  Show(CharacterEntry(1, {1, 101}));
   Frames(1);
-  Show(Entry(1, {1, 103}));
+  Show(CharacterEntry(1, {1, 103}));
   // Closing frames of eye01 on the first drawing (parts below cut), then the redraw, which
   // draws the same renderers again uncut, and the opening frames of eye03.
   struct Step {
@@ -148,8 +148,8 @@ TEST_F(StoryEyes, AChangedEyeClosesTheOldOneBeforeTheFaceIsRedrawn) {
 }
 
 TEST_F(StoryEyes, ACharacterClearedWhileItsEyeClosesStaysGone) {
-  Show(Entry(1, {1, 101}));
-  Show(Entry(1, {1, 103}));  // the redraw waits for eye01 to close
+  Show(CharacterEntry(1, {1, 101}));
+  Show(CharacterEntry(1, {1, 103}));  // the redraw waits for eye01 to close
   Step(0.05);
   Show(nullptr);
   Step(1);
@@ -158,22 +158,22 @@ TEST_F(StoryEyes, ACharacterClearedWhileItsEyeClosesStaysGone) {
 }
 
 TEST_F(StoryEyes, TheSameEyeRedrawsAtOnceAndRestartsItsWait) {
-  Show(Entry(1, {1, 101}));
+  Show(CharacterEntry(1, {1, 101}));
   Step(1.9);
-  Show(Entry(1, {2, 101}));
+  Show(CharacterEntry(1, {2, 101}));
   EXPECT_EQ(SpriteNames(*graphic)[1], "chara01_red") << "redrawn without waiting";
   auto changes = WatchEye(*graphic, 2);
   EXPECT_EQ(changes.size(), 1u) << "no blink in the 2 s after the redraw";
 }
 
 TEST_F(StoryEyes, AShadowLastStopsBlinkingAndAStillHasNoEyeFrames) {
-  Show(Entry(1, {1, 101, 900}));
+  Show(CharacterEntry(1, {1, 101, 900}));
   EXPECT_TRUE(graphic->Eye()->IsOnShadow());
   EXPECT_EQ(Shown(WatchEye(*graphic, 12, 0.05)), (Names{"eye01"}));
-  Show(Entry(1, {1, 900, 101}));
+  Show(CharacterEntry(1, {1, 900, 101}));
   EXPECT_FALSE(graphic->Eye()->IsOnShadow()) << "the last part decides";
 
-  Show(Entry(105, {1}));
+  Show(CharacterEntry(105, {1}));
   EXPECT_EQ(SpriteNames(*graphic), (Names{"cg_a"}));
   Step(6);
   EXPECT_EQ(SpriteNames(*graphic), (Names{"cg_a"}));

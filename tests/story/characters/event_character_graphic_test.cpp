@@ -28,12 +28,12 @@ class EventGraphic : public CharacterScene {
 
 TEST_F(EventGraphic, LaterPartsAndPatternsDrawOverEarlierOnes) {
   REQUIRE_GPU();
-  Show(Entry(1, {1}));
+  Show(CharacterEntry(1, {1}));
   EXPECT_EQ(SpriteNames(*graphic), (std::vector<std::string>{"chara01_red", "chara01_green"}));
   EXPECT_TRUE(Near(Middle(), {0, 255, 0, 255})) << "green comes second";
-  Show(Entry(1, {2}));
+  Show(CharacterEntry(1, {2}));
   EXPECT_TRUE(Near(Middle(), {255, 0, 0, 255})) << "red comes second";
-  Show(Entry(1, {2, 1}));
+  Show(CharacterEntry(1, {2, 1}));
   EXPECT_EQ(graphic->PartsCount(), 4);
   EXPECT_TRUE(Near(Middle(), {0, 255, 0, 255})) << "the second pattern is over the first";
   for (eng::SpriteRenderer* r : graphic->PartRenderers()) {
@@ -49,21 +49,21 @@ TEST_F(EventGraphic, PlacesGreyModeAndStills) {
     float x;
   };
   for (Case c : {Case{1, -340}, Case{3, 320}, Case{4, 320}, Case{2, 0}, Case{0, 0}}) {
-    Show(Entry(1, {1}, c.position));
+    Show(CharacterEntry(1, {1}, c.position));
     EXPECT_EQ(graphic->transform().localPosition().x, c.x) << "position " << c.position;
     EXPECT_EQ(graphic->transform().anchoredPosition().y, 490);
   }
-  Show(Entry(1, {1}, 2, 0, 0.5f, true));
+  Show(CharacterEntry(1, {1}, 2, 0, 0.5f, true));
   for (eng::SpriteRenderer* r : graphic->PartRenderers()) {
     EXPECT_EQ(r->color().r, 0.5f);
     EXPECT_EQ(r->sortingOrder(), 4);
   }
-  Show(Entry(1, {1}));
+  Show(CharacterEntry(1, {1}));
   for (eng::SpriteRenderer* r : graphic->PartRenderers()) {
     EXPECT_EQ(r->color().r, 1);
     EXPECT_EQ(r->sortingOrder(), 5);
   }
-  Show(Entry(105, {1}));
+  Show(CharacterEntry(105, {1}));
   EXPECT_EQ(graphic->transform().anchoredPosition().y, 0);
   ASSERT_EQ(graphic->PartsCount(), 1);
   EXPECT_EQ(graphic->PartRenderers()[0]->sortingOrder(), 50);
@@ -73,10 +73,10 @@ TEST_F(EventGraphic, PlacesGreyModeAndStills) {
 }
 
 TEST_F(EventGraphic, ARedrawOfTheSameCharacterReusesItsPartsAndDropsTheSurplus) {
-  Show(Entry(1, {5}));
+  Show(CharacterEntry(1, {5}));
   ASSERT_EQ(graphic->PartsCount(), 5);
   auto before = graphic->PartRenderers();
-  Show(Entry(1, {1, 101}));  // four parts; no eye change before, so the redraw is at once
+  Show(CharacterEntry(1, {1, 101}));  // four parts; no eye change before, so the redraw is at once
   Frames(1);
   auto after = graphic->PartRenderers();
   ASSERT_EQ(after.size(), 4u);
@@ -93,7 +93,7 @@ TEST_F(EventGraphic, TheEyeMaskCutsThePartsBelowOnEveryOtherDrawing) {
   // The eye square is blue at alpha 0.8 over opaque green: where the green is cut out, black
   // shows through the eye's 20 %.
   const Rgba cut{0, 10, 204, 255}, uncut{0, 59, 204, 255};
-  Show(Entry(1, {1, 101}));
+  Show(CharacterEntry(1, {1, 101}));
   auto parts = graphic->PartRenderers();
   eng::SpriteRenderer* eye = graphic->EyeRenderer();
   ASSERT_EQ(eye, parts[2]);
@@ -108,11 +108,11 @@ TEST_F(EventGraphic, TheEyeMaskCutsThePartsBelowOnEveryOtherDrawing) {
   EXPECT_EQ(parts[3]->maskInteraction(), MaskInteraction::None) << "above the eye: never cut";
   EXPECT_TRUE(Near(Middle(), cut));
 
-  Show(Entry(1, {1, 101}));  // the same parts again
+  Show(CharacterEntry(1, {1, 101}));  // the same parts again
   Frames(1);
   EXPECT_EQ(parts[0]->maskInteraction(), MaskInteraction::None);
   EXPECT_TRUE(Near(Middle(), uncut));
-  Show(Entry(1, {1, 101}));
+  Show(CharacterEntry(1, {1, 101}));
   Frames(1);
   EXPECT_EQ(parts[0]->maskInteraction(), MaskInteraction::VisibleOutsideMask);
   EXPECT_TRUE(Near(Middle(), cut));
@@ -120,11 +120,11 @@ TEST_F(EventGraphic, TheEyeMaskCutsThePartsBelowOnEveryOtherDrawing) {
 
 TEST_F(EventGraphic, APartTheAtlasLacksIsLeftOutWithOneComplaint) {
   REQUIRE_GPU();
-  Show(Entry(1, {6}));
+  Show(CharacterEntry(1, {6}));
   ASSERT_EQ(graphic->PartsCount(), 2);
   EXPECT_EQ(graphic->PartRenderers()[1]->sprite(), nullptr);
   EXPECT_TRUE(Near(Middle(), {0, 255, 0, 255})) << "nothing white over the green";
-  Show(Entry(1, {6}));
+  Show(CharacterEntry(1, {6}));
   auto problems = TakeProblems();
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("chara01_sleeve"), std::string::npos) << problems[0];
@@ -152,7 +152,7 @@ TEST_F(EventGraphic, EachAnimationRunsItsCourseAndIsBusyUntilItEnds) {
   auto colour = [&] { return graphic->PartRenderers()[0]->color(); };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(eng::EnumName(c.type)));
-    Show(Entry(1, {1}, 2, static_cast<int>(c.type), 1.0f));
+    Show(CharacterEntry(1, {1}, 2, static_cast<int>(c.type), 1.0f));
     Frames(1);  // tweens take their start in the frame after they were started
     EXPECT_NEAR(colour().a, c.start.a, 0.05f);
     EXPECT_NEAR(colour().r, c.start.r, 0.05f);
@@ -171,7 +171,7 @@ TEST_F(EventGraphic, EachAnimationRunsItsCourseAndIsBusyUntilItEnds) {
 }
 
 TEST_F(EventGraphic, ClearingMidFadeDoesNotLeaveTheGraphicBusy) {
-  Show(Entry(1, {1}, 2, static_cast<int>(AnimationType::FadeOut), 1.0f));
+  Show(CharacterEntry(1, {1}, 2, static_cast<int>(AnimationType::FadeOut), 1.0f));
   Step(0.3);
   ASSERT_TRUE(graphic->IsEffecting());
   Show(nullptr);
@@ -180,8 +180,8 @@ TEST_F(EventGraphic, ClearingMidFadeDoesNotLeaveTheGraphicBusy) {
 }
 
 TEST_F(EventGraphic, BlurCopiesOutliveAClearUntilRemoved) {
-  Show(Entry(1, {1, 101}));
-  Show(Entry(1, {1, 101}, 2, static_cast<int>(AnimationType::CharacterBlurOn), 0.4f));
+  Show(CharacterEntry(1, {1, 101}));
+  Show(CharacterEntry(1, {1, 101}, 2, static_cast<int>(AnimationType::CharacterBlurOn), 0.4f));
   Frames(1);
   eng::Object* effects = graphic->SpecialEffects();
   ASSERT_EQ(effects->childCount(), 4);

@@ -64,6 +64,18 @@ def _run(*cmd) -> str:
     return p.stdout + p.stderr
 
 
+def _varlen(data: bytes, i: int) -> tuple[int, int]:
+    """A MIDI variable-length number at i: seven bits a byte, the high bit set on all but the last.
+    Returns the number and where the next field starts."""
+    n = 0
+    while True:
+        b = data[i]
+        i += 1
+        n = (n << 7) | (b & 0x7F)
+        if not b & 0x80:
+            return n, i
+
+
 def midi_seconds(data: bytes) -> float:
     """Where the written music of a standard MIDI file ends, in seconds."""
     if data[:4] != b"MThd":
@@ -78,13 +90,7 @@ def midi_seconds(data: bytes) -> float:
         length = struct.unpack(">I", data[pos + 4:pos + 8])[0]
         i, stop, tick, status = pos + 8, pos + 8 + length, 0, 0
         while i < stop:
-            delta = 0
-            while True:
-                b = data[i]
-                i += 1
-                delta = (delta << 7) | (b & 0x7F)
-                if not b & 0x80:
-                    break
+            delta, i = _varlen(data, i)
             tick += delta
             if data[i] & 0x80:
                 status = data[i]
@@ -95,13 +101,7 @@ def midi_seconds(data: bytes) -> float:
                     tempos.append((tick, int.from_bytes(data[i + 2:i + 5], "big")))
                 i += 2 + n
             elif status in (0xF0, 0xF7):
-                n = 0
-                while True:
-                    b = data[i]
-                    i += 1
-                    n = (n << 7) | (b & 0x7F)
-                    if not b & 0x80:
-                        break
+                n, i = _varlen(data, i)
                 i += n
             else:
                 i += 1 if status & 0xF0 in (0xC0, 0xD0) else 2
