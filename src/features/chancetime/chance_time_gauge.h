@@ -11,7 +11,7 @@ class ChanceTimeGauge : public eng::Component {
   ENG_COMPONENT(ChanceTimeGauge, eng::Component)
 
  public:
-  static constexpr const char* kTemplate = "Prefabs/ChanceTime/ChanceTimeGauge";
+  static constexpr const char* kTemplate = "Prefabs/ChanceTimeGauge";
   static constexpr int kMaxCount = 5;
   static constexpr int kMaxGetItemCount = 3;
 
