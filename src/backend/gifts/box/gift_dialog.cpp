@@ -50,10 +50,15 @@ void GiftDialog::ShowAnimation() {
   eng::Object* panel = object().Find("Panel");
   auto* canvas = Common::GetActiveSceneCanvas("DialogCanvas");
   if (!panel || !canvas) return;
-  auto& t = panel->transform();
-  const eng::Vec3 rest = t.localPosition();
-  t.SetLocalPosition({rest.x, -0.5f * canvas->object().transform().rect().height, rest.z});
-  eng::Tween(this, t.MoveLocalY(rest.y, 0.25s)).Ease(eng::Ease::OutCirc);
+  // The panel rises from below the middle into place; the close button under it comes along.
+  const float rest = panel->transform().localPosition().y;
+  const float drop = -0.5f * canvas->object().transform().rect().height - rest;
+  for (eng::Object* part : {panel, &_btnClose->object()}) {
+    auto& t = part->transform();
+    const eng::Vec3 at = t.localPosition();
+    t.SetLocalPosition({at.x, at.y + drop, at.z});
+    eng::Tween(this, t.MoveLocalY(at.y, 0.25s)).Ease(eng::Ease::OutCirc);
+  }
 }
 
 void GiftDialog::Init() {
