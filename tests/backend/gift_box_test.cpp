@@ -110,8 +110,9 @@ TEST_F(GiftBoxTest, OneGiftFromItsRowThenTheRestAllAtOnce) {
             nullptr);
 }
 
-// Dialog 7 finds its item by item id, point id, item kind or point kind, in that order; without
-// its table it keeps the definition's own line and shows no picture.
+// Dialog 7 finds its item by item id, point id, item kind or point kind, in that order, and may
+// show an album sticker in place of the item; without its table it keeps the definition's own
+// line and shows no picture.
 TEST_F(GiftBoxTest, TheReceivedDialogNamesItsItemByAnyKey) {
   Open();
   struct Case {
@@ -126,6 +127,9 @@ TEST_F(GiftBoxTest, TheReceivedDialogNamesItsItemByAnyKey) {
       {R"({"itemID": 0, "itemNo": 2, "count": 3})",
        "フィーバーメガホン x 3\nを受け取りました！",
        {"item_box", "item_megaphone"}},
+      {R"({"itemID": 1, "count": 1, "stickerImage": "collection_mini_Lv02"})",
+       "ダイヤ x 1\nを受け取りました！",
+       {"item_box", "collection_mini_Lv02"}},
       {nullptr, "{0} x {1}\nを受け取りました！", {}},
   };
   for (const Case& c : cases) {

@@ -9,7 +9,8 @@
 namespace {
 constexpr const char* kItemAtlas = "SpriteAtlas/Item";
 constexpr const char* kFrameAtlas = "SpriteAtlas/GachaSpriteAtlas";
-constexpr const char* kStickerAtlas = "SpriteAtlas/CollectionSpriteAtlas";
+// A sticker is one of the album's pictures.
+constexpr const char* kStickerAtlas = "SpriteAtlas/Collection";
 
 eng::ui::Text* Line(eng::Object* texts, int index) {
   if (!texts || index >= texts->childCount()) return nullptr;
