@@ -1,6 +1,9 @@
 #include "backend/title_flow_components.h"
 
 #include "backend/gifts/box/gift_dialog.h"
+#include "backend/gifts/box/gift_list_parts.h"
+#include "backend/gifts/box/gift_received.h"
+#include "backend/gifts/box/gift_received_item_parts.h"
 #include "backend/gifts/box/present_box.h"
 #include "backend/housead/house_ad.h"
 #include "backend/notice/notice_web_view.h"
@@ -19,12 +22,14 @@ void RegisterTitleFlowComponents(eng::ComponentRegistry& registry) {
   registry.Add<InheritanceDialog>();
   registry.Add<GiftDialog>();
   registry.Add<GiftListParts>();
+  registry.Add<LocalGiftListParts>();
+  registry.Add<GiftReceivedItemParts>();
   registry.Add<PresentBox>();
   registry.Add<HouseAd>();
   registry.Add<HouseAdWallBlock>();
   registry.Add<NoticeWebView>();
   registry.Add<ZarnNoticeDialog>();
   // Dialog 7 shows what was received; its behaviour is found by id while it is built.
-  FrameworkHooks::Get().dialogBehaviours[static_cast<int>(Dialog::Name::GiftReceived)] = {
-      [](CustomDialogManager& dialog) { AttachGiftReceived(dialog); }, false};
+  FrameworkHooks::Get().dialogBehaviours[static_cast<int>(Dialog::Name::GiftReceived)] =
+      GiftReceived::Behaviour();
 }

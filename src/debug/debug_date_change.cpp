@@ -17,10 +17,6 @@
 
 namespace {
 
-std::string Two(int v) {
-  return (v < 10 ? "0" : "") + std::to_string(v);
-}
-
 eng::Engine& Game() {
   return eng::Engine::Current();
 }
@@ -93,11 +89,11 @@ void DebugDateChange::SetCurrentState() {
 }
 
 void DebugDateChange::ApplyDateTime() {
-  _txtYear->SetText(std::to_string(_tmpDt.year) + "年");
-  _txtMonth->SetText(Two(_tmpDt.month) + "月");
-  _txtDay->SetText(Two(_tmpDt.day) + "日");
-  _txtHour->SetText(Two(_tmpDt.hour) + "時");
-  _txtMinute->SetText(Two(_tmpDt.minute) + "分");
+  _txtYear->SetText(_tmpDt.Format("yyyy年"));
+  _txtMonth->SetText(_tmpDt.Format("MM月"));
+  _txtDay->SetText(_tmpDt.Format("dd日"));
+  _txtHour->SetText(_tmpDt.Format("HH時"));
+  _txtMinute->SetText(_tmpDt.Format("mm分"));
   _btnOk->SetInteractable(true);
 }
 

@@ -61,8 +61,8 @@ void DebugPravikJsonUpdate::SetDialog(CustomDialogManager* dialog) {
   dialog->AddNotificationObserver(this);
   const auto& folders = eng::Engine::Current().platform().folders;
   SetText("ダウンロードしますか？\n\nRes内" +
-          Stamp(folders.resources / "infos" / "pravik" / "conf_bgm.json") + "\nTmp内" +
-          Stamp(fs::path(CacheFileManager::GetCacheFilePath()) / "AppJSON" / "conf_bgm.json"));
+          Stamp(folders.resources / "infos/pravik/conf_bgm.json") + "\nTmp内" +
+          Stamp(fs::path(CacheFileManager::GetCacheFilePath()) / "AppJSON/conf_bgm.json"));
 }
 
 bool DebugPravikJsonUpdate::IsMine(const Notification& note) const {

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -19,6 +21,14 @@ namespace desk {
 namespace {
 
 using nlohmann::json;
+
+// "#rrggbb" of a colour's channels.
+std::string HexColor(const eng::Color& c) {
+  auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
+  return buf;
+}
 
 std::string Dump(const json& j) {
   return j.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -148,7 +158,11 @@ void DesktopServices::ScheduleNotification(const eng::LocalNotification& n) {
                         {"channel", n.channel},
                         {"title", n.title},
                         {"text", n.text},
-                        {"at", n.fireAtWallTime}}));
+                        {"at", n.fireAtWallTime},
+                        {"small_icon", n.smallIcon},
+                        {"large_icon", n.largeIcon},
+                        {"number", n.number},
+                        {"color", HexColor(n.color)}}));
 }
 
 void DesktopServices::CancelAllNotifications() {
@@ -156,8 +170,8 @@ void DesktopServices::CancelAllNotifications() {
   journal_.Record(Dump({{"kind", "notifications_cancelled"}}));
 }
 
-void DesktopServices::RegisterNotificationChannel(const std::string& id, const std::string& name) {
-  channels_[id] = name;
+void DesktopServices::RegisterNotificationChannel(const eng::NotificationChannel& channel) {
+  channels_[channel.id] = channel;
 }
 
 void DesktopServices::Track(const std::string& service, const std::string& event,

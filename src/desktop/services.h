@@ -44,7 +44,7 @@ class DesktopServices final : public eng::DeviceServices {
   void Vibrate() override;
   void ScheduleNotification(const eng::LocalNotification& n) override;
   void CancelAllNotifications() override;
-  void RegisterNotificationChannel(const std::string& id, const std::string& name) override;
+  void RegisterNotificationChannel(const eng::NotificationChannel& channel) override;
   void Track(const std::string& service, const std::string& event,
              const std::string& paramsJson) override;
   void OnPushMessage(std::function<void(const std::string& dataJson)> handler) override;
@@ -67,7 +67,7 @@ class DesktopServices final : public eng::DeviceServices {
   ServiceOptions options_;
   std::string clipboard_;
   std::vector<eng::LocalNotification> pending_;
-  std::map<std::string, std::string> channels_;
+  std::map<std::string, eng::NotificationChannel> channels_;
   std::vector<pid_t> children_;
   std::function<void(const std::string&)> pushHandler_;
   std::vector<std::string> waitingPushes_;

@@ -2,6 +2,8 @@
 // was and leaves the others; receive-all takes the rest with the local gifts and ends with the
 // all-received dialog and no connecting dialog.
 #include "backend/gifts/box/gift_dialog.h"
+#include "backend/gifts/box/gift_list_parts.h"
+#include "backend/gifts/box/gift_received_item_parts.h"
 #include "backend/gifts/gift_manager.h"
 #include "backend/title_flow_components.h"
 #include "desktop/window.h"
@@ -39,6 +41,16 @@ class GiftBoxTest : public DevicesTest {
     ASSERT_TRUE(button->GetComponent<eng::ui::Button>()->IsInteractable());
     button->GetComponent<eng::ui::Button>()->Press();
   }
+  static std::vector<std::string> Pictures(CustomDialogManager& dialog) {
+    std::vector<std::string> names;
+    for (eng::Object* o : dialog.Images()->children())
+      if (auto* image = o->GetComponent<eng::ui::Image>(); image && image->sprite())
+        names.push_back(image->sprite()->name);
+    return names;
+  }
+  static std::string FirstLine(CustomDialogManager& dialog) {
+    return dialog.Texts()->child(0)->GetComponent<eng::ui::Text>()->text();
+  }
   GiftDialog* box = nullptr;
 };
 
@@ -51,6 +63,9 @@ TEST_F(GiftBoxTest, OneGiftFromItsRowThenTheRestAllAtOnce) {
   // Three server gifts that started on one day (the greatest id on top), then the older local gift.
   EXPECT_EQ(Rows().size(), 4u);
   EXPECT_FALSE(box->object().FindDeep("_txtEmpty")->activeInHierarchy());
+  eng::Object* content = box->object().FindDeep("_content");
+  EXPECT_TRUE(content->children()[0]->GetComponent<GiftListParts>());
+  EXPECT_TRUE(content->children()[3]->GetComponent<LocalGiftListParts>());
 
   const int diamonds = client->GetItemCount(Zarn::Item::Dia);
   TapRow(0);  // the summer gift: 10 diamonds
@@ -59,17 +74,14 @@ TEST_F(GiftBoxTest, OneGiftFromItsRowThenTheRestAllAtOnce) {
   EXPECT_EQ(client->GetItemCount(Zarn::Item::Dia), diamonds + 10);
   EXPECT_EQ(Dialogs(), std::vector<Dialog::Name>{Dialog::Name::GiftReceived});
   EXPECT_EQ(Rows().size(), 3u);
-  // It shows the diamond on a frame, and its OK closes it.
+  // It names the diamonds and shows them on the item frame, and its OK closes it.
   CustomDialogManager* received = nullptr;
   for (eng::Object* child : dialogCanvas->children())
     if (auto* d = child->GetComponent<CustomDialogManager>())
       if (d->DialogName() == Dialog::Name::GiftReceived) received = d;
   ASSERT_TRUE(received);
-  std::vector<std::string> pictures;
-  for (eng::Object* o : received->Images()->children())
-    if (auto* image = o->GetComponent<eng::ui::Image>(); image && image->sprite())
-      pictures.push_back(image->sprite()->name);
-  EXPECT_EQ(pictures, (std::vector<std::string>{"panel_inner", "item_dia"}));
+  EXPECT_EQ(FirstLine(*received), "ダイヤ x 10\nを受け取りました！");
+  EXPECT_EQ(Pictures(*received), (std::vector<std::string>{"item_box", "item_dia"}));
   received->Buttons()->Find("CenterInDialog")->GetComponent<eng::ui::Button>()->Press();
   Wait(1);
   EXPECT_TRUE(Dialogs().empty());
@@ -88,4 +100,54 @@ TEST_F(GiftBoxTest, OneGiftFromItsRowThenTheRestAllAtOnce) {
   EXPECT_EQ(std::count(open.begin(), open.end(), Dialog::Name::ZarnGiftAllReceived), 1);
   EXPECT_EQ(eng::SceneManager::FindWithTag("UICanvas")->FindDeep("ConnectingDialog(Clone)"),
             nullptr);
+}
+
+// Dialog 7 finds its item by item id, point id, item kind or point kind, in that order, and may
+// show an album sticker in place of the item; without its table it keeps the definition's own
+// line and shows no picture.
+TEST_F(GiftBoxTest, TheReceivedDialogNamesItsItemByAnyKey) {
+  Open();
+  struct Case {
+    const char* params;
+    const char* line;
+    std::vector<std::string> pictures;
+  };
+  const std::vector<Case> cases = {
+      {R"({"itemID": 2, "count": 1234})",
+       "EXPコーラ x 1,234\nを受け取りました！",
+       {"item_box", "item_cola"}},
+      {R"({"itemID": 0, "itemNo": 2, "count": 3})",
+       "フィーバーメガホン x 3\nを受け取りました！",
+       {"item_box", "item_megaphone"}},
+      {R"({"itemID": 1, "count": 1, "stickerImage": "collection_mini_Lv02"})",
+       "ダイヤ x 1\nを受け取りました！",
+       {"item_box", "collection_mini_Lv02"}},
+      {nullptr, "{0} x {1}\nを受け取りました！", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    if (c.params)
+      DialogManager::Instance().HashParams()["GiftReceived"] = *eng::JsonValue::Parse(c.params);
+    auto* dialog = DialogManager::Instance().CreateDialog(Dialog::Name::GiftReceived);
+    ASSERT_TRUE(dialog);
+    Frames(1);
+    EXPECT_EQ(FirstLine(*dialog), c.line);
+    EXPECT_EQ(Pictures(*dialog), c.pictures);
+    EXPECT_FALSE(DialogManager::Instance().HashParams().count("GiftReceived"));
+    eng::Destroy(&dialog->object());
+    Frames(1);
+  }
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Hashtableにギフト情報がありません"),
+            lines.end());
+}
+
+// The received-item cell shows the item's picture and its count.
+TEST_F(GiftBoxTest, AReceivedItemCellShowsPictureAndCount) {
+  Open();
+  auto* cell =
+      GiftReceivedItemPartsCreator::CreateParts(0, Zarn::Item::ExpCola, 1500, &box->object());
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->object().FindDeep("_image")->GetComponent<eng::ui::Image>()->sprite()->name,
+            "item_cola");
+  EXPECT_EQ(cell->object().FindDeep("_txtCount")->GetComponent<eng::ui::Text>()->text(), "x1,500");
 }

@@ -21,8 +21,8 @@ class RecordingServices : public eng::DeviceServices {
   void Vibrate() override {}
   void ScheduleNotification(const eng::LocalNotification&) override {}
   void CancelAllNotifications() override { calls.push_back("cancel notifications"); }
-  void RegisterNotificationChannel(const std::string& id, const std::string&) override {
-    calls.push_back("channel " + id);
+  void RegisterNotificationChannel(const eng::NotificationChannel& channel) override {
+    calls.push_back("channel " + channel.id);
   }
   void Track(const std::string& service, const std::string& event, const std::string&) override {
     calls.push_back(service + " " + event);

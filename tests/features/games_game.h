@@ -25,7 +25,7 @@ class GamesGame : public HomeGame {
   }
   // The home's gain particles come with the home's own templates; where those are not built
   // the particle reports its end at once, which is all these games need.
-  void ExpectHomeParticles() { game.ExpectComplaint("Prefabs/Home/ParticleDiamond"); }
+  void ExpectHomeParticles() { game.ExpectComplaint("Prefabs/Particle/ParticleDiamond"); }
   void WaitForVideo() {
     for (int i = 0; i < 60 && !VideoAdManager::Instance().isReadyPlayMovie(); ++i) game.Step(0.5);
   }

@@ -237,4 +237,36 @@ TEST(HomePlay, AFeverGathersTapsAndPaysThemOnceEvenWhenClosedBeforeItsEnd) {
   EXPECT_GE(g.balloons().started, 1);
 }
 
+// The High & Low button pops in when it is offered, overshooting a little, then pulses until it
+// is taken away; offered again, it pops in anew.
+TEST(HomePlay, TheHighLowButtonPopsInAndPulses) {
+  HomeGame g({.branch = StoryBranch::Lv03_0});
+  eng::Object* button = g.home().object().FindDeep("_btnHighLow");
+  ASSERT_TRUE(button);
+  const auto scale = [&] { return button->transform().localScale().x; };
+  // The largest scale over `seconds`, frame by frame.
+  const auto peak = [&](double seconds) {
+    float most = 0;
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      g.game.Step(1.0 / 60);
+      most = std::max(most, scale());
+    }
+    return most;
+  };
+  for (int offer = 0; offer < 2; ++offer) {
+    SCOPED_TRACE(offer);
+    button->SetActive(true);
+    g.game.Step(1.0 / 60);
+    EXPECT_LT(scale(), 0.2f);
+    EXPECT_NEAR(peak(0.6), 1.05f, 0.01f);
+    g.game.Step(0.5);
+    EXPECT_NEAR(scale(), 1.0f, 0.02f);
+    EXPECT_NEAR(peak(1.3), 1.08f, 0.01f);
+    button->SetActive(false);
+    const float left = scale();
+    g.game.Step(1);
+    EXPECT_EQ(scale(), left) << "the pulse ends with the offer";
+  }
+}
+
 }  // namespace

@@ -122,6 +122,10 @@ TEST(DateTimeText, FormsAndArithmetic) {
   EXPECT_EQ(t.AddSeconds(1).ToText(), "2019-03-01 00:00:00");
   EXPECT_EQ(t.ToText("/", " ", ":"), "2019/02/28 23:59:59");
   EXPECT_EQ((DateTime{5, 1, 2}).DayText("-"), "5-01-02");
+  EXPECT_EQ((DateTime{2026, 3, 4, 5, 6, 7}).Format("yyyy年MM月dd日 HH時mm分"),
+            "2026年03月04日 05時06分");
+  EXPECT_EQ((DateTime{987, 12, 31, 23, 59, 8}).Format("yyyy/MM/dd HH:mm:ss (y M)"),
+            "0987/12/31 23:59:08 (y M)");
   EXPECT_EQ((DateTime{2019, 3, 10}).DayOfWeek(), 0);
   EXPECT_FALSE(DateTime::Parse("2019-02-29 00:00:00"));
   EXPECT_DOUBLE_EQ(

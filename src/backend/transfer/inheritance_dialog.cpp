@@ -1,7 +1,6 @@
 #include "backend/transfer/inheritance_dialog.h"
 
 #include <chrono>
-#include <cstdio>
 
 #include "backend/backend_hooks.h"
 #include "backend/client/zarn_manager.h"
@@ -51,10 +50,7 @@ std::string InheritanceDialog::TimeLimitText(const std::string& created, int per
   const DateTime end =
       DateTimeServer::GetDateTime(created.empty() ? "2019-05-20 00:00:00" : created)
           .AddDays(periodDays);
-  char when[64];
-  std::snprintf(when, sizeof when, "%04d年%02d月%02d日 %02d時%02d分", end.year, end.month, end.day,
-                end.hour, end.minute);
-  return std::string("※この引継ぎデータは\n【") + when +
+  return "※この引継ぎデータは\n【" + end.Format("yyyy年MM月dd日 HH時mm分") +
          "】まで有効です\n　期間中に引継ぎを行なってください";
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/math.h"
+
 namespace eng {
 
 struct Identity {
@@ -37,12 +39,26 @@ class Clock {
   virtual double WallTime() const = 0;
 };
 
+// A channel that notifications are posted on; the phone shows its name and description in its
+// settings. Importance 4 is the phone's high level.
+struct NotificationChannel {
+  std::string id;
+  std::string name;
+  std::string description;
+  int importance = 4;
+};
+
 struct LocalNotification {
   int id = 0;
   std::string channel;
   std::string title;
   std::string text;
   double fireAtWallTime = 0;  // seconds since 1970, UTC
+  // How the phone draws it: its two icons, the number on it and its accent colour.
+  std::string smallIcon;
+  std::string largeIcon;
+  int number = 1;
+  Color color{1, 1, 1, 1};
 };
 
 // What a phone offers beyond the screen. The desktop host records each call in its journal.
@@ -59,7 +75,7 @@ class DeviceServices {
   virtual void Vibrate() = 0;
   virtual void ScheduleNotification(const LocalNotification& n) = 0;
   virtual void CancelAllNotifications() = 0;
-  virtual void RegisterNotificationChannel(const std::string& id, const std::string& name) = 0;
+  virtual void RegisterNotificationChannel(const NotificationChannel& channel) = 0;
   // Analytics, tracker and push: a bounded local journal; nothing leaves the machine.
   virtual void Track(const std::string& service, const std::string& event,
                      const std::string& paramsJson) = 0;

@@ -51,7 +51,7 @@ void ChanceTimeDialog::ShowConfirmDialog() {
 }
 
 void ChanceTimeDialog::ShowOffer(bool super) {
-  const int exp = super ? kSuperChanceTimeExp : kChanceTimeExp;
+  const int exp = super ? SuperChanceTimeExp : ChanceTimeExp;
   auto* d = DialogManager::Instance().CreateDialog(super ? Dialog::Name::SuperChanceTime
                                                          : Dialog::Name::ChanceTime);
   if (!d) return;
@@ -111,11 +111,12 @@ void ChanceTimeDialog::OnMovieFinished(int exp, bool super) {
         ScreenFade::TapEnabled();
       else
         ExpManager::ExpProperty().SetValue(ExpManager::GetExp());
-      if (count < ChanceTimeGauge::kMaxCount) {
+      if (count < ChanceTimeGauge::ChanceTimeGaugeMaxCount) {
         PlayerManager::SaveChanceTimeWatchCount(count);
       } else {
         PlayerManager::SaveChanceTimeWatchCount(0);
-        CommonManager::AddItemCount(Zarn::Item::Dia, ChanceTimeGauge::kMaxGetItemCount, true);
+        CommonManager::AddItemCount(Zarn::Item::Dia,
+                                    ChanceTimeGauge::ChanceTimeGaugeMaxGetItemCount, true);
       }
     });
   };

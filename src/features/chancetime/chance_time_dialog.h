@@ -5,8 +5,8 @@
 #include "framework/dialog/dialog_name.h"
 
 struct ChanceTimeDialog {
-  static constexpr int kChanceTimeExp = 30;
-  static constexpr int kSuperChanceTimeExp = 50;
+  static constexpr int ChanceTimeExp = 30;
+  static constexpr int SuperChanceTimeExp = 50;
   static constexpr int kSuperChancePercent = 30;
 
   // Draws normal or super chance time and opens its offer.

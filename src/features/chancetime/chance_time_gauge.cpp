@@ -6,11 +6,13 @@
 #include "engine/core/format.h"
 #include "engine/scene/object.h"
 #include "features/quests/get_stamp.h"
+#include "framework/common/constant.h"
 #include "storage/audio/audio_manager.h"
 
 void ChanceTimeGauge::Awake() {
-  _txtGaugeTitle->SetText(eng::Format("{0}回見てダイヤGET", _maxCount));
-  _txtDiaCount->SetText(eng::Format("×{0}", kMaxGetItemCount));
+  _txtGaugeTitle->SetText(eng::Format(ChanceTimeGaugeTxt, _maxCount));
+  _txtDiaCount->SetText(
+      eng::Format(Constant::ChanceTimeGaugeItemCount, ChanceTimeGaugeMaxGetItemCount));
   _imgStamp->SetAlpha(0);
 }
 
@@ -21,7 +23,7 @@ void ChanceTimeGauge::SetGaugeCount(int count) {
 }
 
 void ChanceTimeGauge::ShowCount() {
-  _txtGaugeCount->SetText(eng::Format("{0} / {1}", _nowCount, _maxCount));
+  _txtGaugeCount->SetText(eng::Format(ChanceTimeGaugeCountTxt, _nowCount, _maxCount));
 }
 
 void ChanceTimeGauge::UpdateGaugeCount(int updateCount) {

@@ -11,9 +11,12 @@ class ChanceTimeGauge : public eng::Component {
   ENG_COMPONENT(ChanceTimeGauge, eng::Component)
 
  public:
-  static constexpr const char* kTemplate = "Prefabs/ChanceTime/ChanceTimeGauge";
-  static constexpr int kMaxCount = 5;
-  static constexpr int kMaxGetItemCount = 3;
+  static constexpr const char* kTemplate = "Prefabs/ChanceTimeGauge";
+  // Every fifth video pays three diamonds.
+  static constexpr int ChanceTimeGaugeMaxCount = 5;
+  static constexpr int ChanceTimeGaugeMaxGetItemCount = 3;
+  static constexpr const char* ChanceTimeGaugeTxt = "{0}回見てダイヤGET";
+  static constexpr const char* ChanceTimeGaugeCountTxt = "{0} / {1}";
 
   void Awake() override;
   void SetGaugeCount(int count);
@@ -32,5 +35,5 @@ class ChanceTimeGauge : public eng::Component {
   eng::Ref<eng::ui::Image> _imgStampFrame;
   ENG_FIELDS(_txtDiaCount, _txtGaugeTitle, _txtGaugeCount, _imgGaugeBar, _imgStamp, _imgStampFrame)
   int _nowCount = 0;
-  int _maxCount = kMaxCount;
+  int _maxCount = ChanceTimeGaugeMaxCount;
 };

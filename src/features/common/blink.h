@@ -11,7 +11,7 @@ class Blink : public eng::Component {
   ENG_COMPONENT(Blink, eng::Component)
 
  public:
-  static constexpr const char* kTemplate = "Prefabs/ChanceTime/Blink";
+  static constexpr const char* kTemplate = "Prefabs/Blink";
   static constexpr const char* kTweenId = "Blink";
 
   void OnEnable() override;

@@ -11,6 +11,7 @@
 #include "features/common/get_exp_particle.h"
 #include "framework/app_services/common_manager.h"
 #include "framework/common/common.h"
+#include "framework/common/constant.h"
 #include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "framework/screens/screen_fade.h"
@@ -31,12 +32,27 @@ namespace {
 using State = HighLowDialog::HighLowState;
 using Result = HighLowGame::GameResult;
 
-constexpr const char* kPlayCheckTitle = "EXP獲得チャンス";
-constexpr const char* kPlayCheckText =
-    "「♬」をタップしてHigh&"
-    "Lowに挑戦！\n遊んであげると、ネルコがEXPを獲得します\n\n最大100EXP獲得のチャンス！";
-constexpr const char* kResultDialogTitle = "結果";
-constexpr const char* kMovieResultTitle = "確認";
+// The texts of the invitation and of the three results.
+constexpr const char* HighLow_PlayCheck_Title = "EXP獲得チャンス";
+// clang-format off
+constexpr const char* HighLow_PlayCheck_Text =
+    "「♬」をタップしてHigh&Lowに挑戦！\n"
+    "遊んであげると、ネルコがEXPを獲得します\n\n"
+    "最大100EXP獲得のチャンス！";
+// clang-format on
+constexpr const char* HighLow_Result_DialogTitle = "結果";
+constexpr const char* HighLow_Result_Title_Win = "YOU WIN!";
+constexpr const char* HighLow_Result_Title_Lose = "YOU LOSE...";
+constexpr const char* HighLow_Result_Title_Draw = "DRAW";
+constexpr const char* HighLow_Result_Fukidashi_Win = "すげーなマジかぁ！\nやるじゃんボス…！";
+constexpr const char* HighLow_Result_Fukidashi_Lose = "え、もしや俺って\n意外とすごい…？";
+constexpr const char* HighLow_Result_Fukidashi_Draw = "おあー！　やっぱ\n俺たち、相性抜群？";
+constexpr const char* HighLow_Result_Message_Win =
+    "ネルコに勝利！\nEXPを「50」獲得しました\n\n動画を見て獲得EXPを2倍にしますか？";
+constexpr const char* HighLow_Result_Message_Lose =
+    "負けてしまいました…\nEXPを「5」獲得しました\n\nダイアログを閉じると反映されます";
+constexpr const char* HighLow_Result_Message_Draw =
+    "引き分け！\nEXPを「50」獲得しました\n\n動画を見て獲得EXPを2倍にしますか？";
 
 struct ResultTexts {
   const char* title;
@@ -45,12 +61,9 @@ struct ResultTexts {
 };
 // By GameResult.
 constexpr std::array<ResultTexts, 3> kResultTexts{{
-    {"YOU WIN!", "すげーなマジかぁ！\nやるじゃんボス…！",
-     "ネルコに勝利！\nEXPを「50」獲得しました\n\n動画を見て獲得EXPを2倍にしますか？"},
-    {"YOU LOSE...", "え、もしや俺って\n意外とすごい…？",
-     "負けてしまいました…\nEXPを「5」獲得しました\n\nダイアログを閉じると反映されます"},
-    {"DRAW", "おあー！　やっぱ\n俺たち、相性抜群？",
-     "引き分け！\nEXPを「50」獲得しました\n\n動画を見て獲得EXPを2倍にしますか？"},
+    {HighLow_Result_Title_Win, HighLow_Result_Fukidashi_Win, HighLow_Result_Message_Win},
+    {HighLow_Result_Title_Lose, HighLow_Result_Fukidashi_Lose, HighLow_Result_Message_Lose},
+    {HighLow_Result_Title_Draw, HighLow_Result_Fukidashi_Draw, HighLow_Result_Message_Draw},
 }};
 
 void SetGroup(eng::ui::CanvasGroup& g, bool on) {
@@ -141,8 +154,8 @@ void HighLowDialog::ShowPlayCheck() {
   }
   _canvasGroupResult->SetAlpha(0);
   SetGroup(*_canvasGroupResult, false);
-  _txtTitle->SetText(kPlayCheckTitle);
-  _txtMessage->SetText(kPlayCheckText);
+  _txtTitle->SetText(HighLow_PlayCheck_Title);
+  _txtMessage->SetText(HighLow_PlayCheck_Text);
   _btnGameStart->object().SetActive(true);
   _btnShowMovie->object().SetActive(false);
   _txtFukidashi->object().parent()->SetActive(false);
@@ -215,7 +228,7 @@ eng::TweenHandle HighLowDialog::OnJudgeButton(bool isHigh) {
 }
 
 void HighLowDialog::ShowResult(float t) {
-  _txtTitle->SetText(kResultDialogTitle);
+  _txtTitle->SetText(HighLow_Result_DialogTitle);
   _btnHigh->SetInteractable(true);
   _btnLow->SetInteractable(true);
   const Result result = _highLowGame.Result();
@@ -260,7 +273,7 @@ void HighLowDialog::OnShowMovie() {
   auto& ads = VideoAdManager::Instance();
   if (!ads.isReadyPlayMovie()) return CommonManager::CreateMovieNotReady({});
   _movieAsked = true;
-  PlayerManager::SaveHighLowMovieInterruptionExp(kPointWin);
+  PlayerManager::SaveHighLowMovieInterruptionExp(HighLow_Result_Point_Win);
   auto self = eng::Ref<HighLowDialog>(this);
   ads.playMovie(
       "rewarded",
@@ -284,11 +297,11 @@ void HighLowDialog::OnShowMovie() {
 int HighLowDialog::Award(Result result) {
   switch (result) {
     case Result::Win:
-      return kPointWin;
+      return HighLow_Result_Point_Win;
     case Result::Lose:
-      return kPointLose;
+      return HighLow_Result_Point_Lose;
     case Result::Draw:
-      return kPointDraw;
+      return HighLow_Result_Point_Draw;
   }
   return 0;
 }
@@ -303,7 +316,7 @@ void HighLowDialog::OnClose() {
                                                      canvas ? &canvas->object() : nullptr);
     if (d) {
       using namespace dialog_children;
-      if (auto* title = d->TxtTitle()) title->SetText(kMovieResultTitle);
+      if (auto* title = d->TxtTitle()) title->SetText(Constant::HighLow_MovieResult_Title);
       // The first text shows what is paid; the third names the base award that was doubled.
       if (auto* text = Text(d, 0)) text->SetText(eng::Format("+{0}", award));
       FormatOwn(Text(d, 2), award / 2);

@@ -26,7 +26,9 @@ class HighLowDialog : public eng::Component {
   static constexpr const char* kTemplate = "Prefabs/HighLow/HighAndLowDialog";
   static constexpr float MINICHARA_DEFAULT_Y_POS = -80;
   static constexpr float MINICHARA_GAME_Y_POS = 190;
-  static constexpr int kPointWin = 50, kPointLose = 5, kPointDraw = 50, kMovieExp = 100;
+  // EXP for a win, a loss and a draw; a finished video doubles a win or a draw.
+  static constexpr int HighLow_Result_Point_Win = 50, HighLow_Result_Point_Lose = 5,
+                       HighLow_Result_Point_Draw = 50, kMovieExp = 100;
 
   // The engine's Create() makes a bare component; this opens the dialog from its template.
   static HighLowDialog* Open();

@@ -23,7 +23,7 @@
 
 namespace {
 constexpr double kSpan = 100;
-constexpr const char* kReceiveText = "{0}  ▶   {1}\n{2}を入手しました";
+constexpr const char* LoginRouletteReceiveText = "{0}  ▶   {1}\n{2}を入手しました";
 }  // namespace
 
 void LoginRoulette::ShowLoginRoulette(Action actionClose) {
@@ -132,7 +132,7 @@ void LoginRoulette::StopRouletteAction() {
   const auto data = ZarnManager::Instance().GetItem(gift.Item);
   Utility::SetImage(*_imgGetItem, data.FileName, "Item", true);
   const int before = ZarnManager::Instance().GetItemCount(gift.Item);
-  _txtReceived->SetText(eng::Format(kReceiveText, eng::Format("{0:#,0}", before),
+  _txtReceived->SetText(eng::Format(LoginRouletteReceiveText, eng::Format("{0:#,0}", before),
                                     eng::Format("{0:#,0}", before + count), data.Name));
   AudioManager::Instance().StopSE();
   CommonManager::AddItemCount(gift.Item, count, true);

@@ -19,7 +19,7 @@ class LoginRoulette : public eng::Component {
 
  public:
   using Action = std::function<void()>;
-  static constexpr const char* kTemplate = "Prefabs/Roulette/LoginRoulette";
+  static constexpr const char* kTemplate = "Prefabs/LoginRoulette/LoginRoulette";
 
   // Opens the wheel under the dialog canvas; `actionClose` runs once it has faded out.
   static void ShowLoginRoulette(Action actionClose);

@@ -22,6 +22,10 @@ struct Constant {
 
   static constexpr std::array<int, 3> MobileNotificationRegularSendDayAfters{0, 1, 7};
   static constexpr const char* MobileNotificationRegularListTalkCharacter = "ネルコ";
+  // The text of the call a week on, and the hours of the calls on weekdays and at weekends.
+  static constexpr const char* MobileNotificationRegular7DayAfter = "なぁ忙しい？俺とも遊ばん？";
+  static constexpr int MobileNotificationRegularHourWeekday = 19;
+  static constexpr int MobileNotificationRegularHourWeekend = 18;
   static const std::array<std::string, 2>& MobileNotificationRegularList();
   static constexpr const char* MobileNotificationExpTankTalkCharacter = "ヨリン";
   static const std::array<std::string, 3>& MobileNotificationExpTankList();
@@ -39,10 +43,12 @@ struct Constant {
   static constexpr const char* ChanceTimeGaugeItemCount = "×{0}";
   static constexpr const char* ZarnErrorMaintenanceTitle = "確認";
   static constexpr const char* HighLow_MovieResult_Title = "確認";
+  static constexpr const char* HighLow_MovieResult_Failed =
+      "前回獲得したEXP「{0}」を付与します\nダイアログを閉じると反映されます";
   static constexpr const char* ZarnErrorMaintenancesText =
-      "現在、サーバーメンテナンス中のため\nゲームをプレイすることができません\nメンテナンス終了まで"
-      "し"
-      "ばらくお待ちください";
+      "現在、サーバーメンテナンス中のため\n"
+      "ゲームをプレイすることができません\n"
+      "メンテナンス終了までしばらくお待ちください";
   static constexpr const char* ZarnErrorMaintenanceButtonText = "公式Twitter";
   static constexpr const char* GiftTitlePresentBox = "プレゼント受け取り";
   static constexpr const char* GiftDialogReceiveLimitText = "受取期限：\n";

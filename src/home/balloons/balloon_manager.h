@@ -24,9 +24,9 @@ class BalloonManager : public BalloonManagerBase {
   ENG_COMPONENT(BalloonManager, BalloonManagerBase)
 
  public:
-  static constexpr const char* kBalloonTemplate = "Prefabs/Home/Balloon";
-  static constexpr const char* kFirstSerifTemplate = "Prefabs/Home/FirstSerifBalloon";
-  static constexpr const char* kFirstCallOutTemplate = "Prefabs/Home/FirstCallOutBalloon";
+  static constexpr const char* kBalloonTemplate = "Prefabs/Balloon";
+  static constexpr const char* kFirstSerifTemplate = "Prefabs/FirstSerifBalloon";
+  static constexpr const char* kFirstCallOutTemplate = "Prefabs/FirstCallOutBalloon";
 
   BalloonManager();
   ~BalloonManager() override;

@@ -13,7 +13,7 @@ class ExpEffectManager : public ExpEffectManagerBase {
   ENG_COMPONENT(ExpEffectManager, ExpEffectManagerBase)
 
  public:
-  static constexpr const char* kTemplate = "Prefabs/Home/ExpEffect";
+  static constexpr const char* kTemplate = "Prefabs/ExpEffect";
 
   void Initialized() override;
   void ShowEffect(eng::Vec2 position, int exp, bool withDiamond) override;

@@ -14,8 +14,8 @@ class ParticleDiamond : public eng::Component {
 
  public:
   enum class Type { GetExp = 0, DiaUp = 1 };
-  static constexpr const char* kGetExpTemplate = "Prefabs/Home/ParticleDiamond";
-  static constexpr const char* kDiaUpTemplate = "Prefabs/Home/ParticleDiamondLeftMove";
+  static constexpr const char* kGetExpTemplate = "Prefabs/Particle/ParticleDiamond";
+  static constexpr const char* kDiaUpTemplate = "Prefabs/Particle/ParticleDiamondLeftMove";
 
   static ParticleDiamond* Create(std::function<void()> callback, Type type);
   void Play(std::function<void()> callback, Type type);
@@ -31,7 +31,7 @@ class DiaCountUp : public eng::Component {
   ENG_COMPONENT(DiaCountUp, eng::Component)
 
  public:
-  static constexpr const char* kTemplate = "Prefabs/Home/DiaCountUp";
+  static constexpr const char* kTemplate = "Prefabs/Common/DiaCountUp";
   static DiaCountUp* Create(std::function<void()> callback);
   void Play(std::function<void()> callback);
 

@@ -15,10 +15,10 @@
 #include "story/progress/story_manager.h"
 
 void HomeItems::PressCola() {
-  Open(Dialog::Name::UseItemExpCola, kItemEfficacyExpCola, Zarn::Item::ExpCola, [] {
+  Open(Dialog::Name::UseItemExpCola, ItemEfficacyExpCola, Zarn::Item::ExpCola, [] {
     AudioManager::Instance().PlaySEOneShot(SoundKeys::SE_UI_USE_COLA);
     CommonManager::MinusItemCount(Zarn::Item::ExpCola, 1, true);
-    ExpManager::AddExp(kItemEfficacyExpCola, true);
+    ExpManager::AddExp(ItemEfficacyExpCola, true);
   });
 }
 

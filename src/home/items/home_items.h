@@ -9,7 +9,7 @@
 
 class Home;
 
-inline constexpr int kItemEfficacyExpCola = 150;
+inline constexpr int ItemEfficacyExpCola = 150;
 inline constexpr int kItemEfficacyFeverMegaphone = 10;
 
 class HomeItems {

@@ -14,8 +14,8 @@ class MiniCharacterManager : public MiniCharacterManagerBase {
   ENG_COMPONENT(MiniCharacterManager, MiniCharacterManagerBase)
 
  public:
-  static constexpr const char* kTutorialTemplate = "Prefabs/Home/MiniCharacterLv01";
-  static constexpr const char* kTemplate = "Prefabs/Home/MiniCharacter";
+  static constexpr const char* kTutorialTemplate = "Prefabs/MiniCharacter/Lv01";
+  static constexpr const char* kTemplate = "Prefabs/MiniCharacter/miniCharacter";
 
   void Initialize() override;
   void UpdateCharacter(MiniCharaType type) override;

@@ -3,7 +3,6 @@
 // and out; the player record posts what these return.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,9 +15,6 @@ struct ScheduledNotice {
   std::string title, text;
 };
 
-inline constexpr std::array<int, 3> kRegularNoticeDays{0, 1, 7};
-inline constexpr int kRegularHourWeekday = 19;
-inline constexpr int kRegularHourWeekend = 18;
 inline constexpr int kNoBackendHour = -99;
 
 // The hour of a regular notification: the backend's when it names a real hour (0 to 23),

@@ -4,6 +4,7 @@
 #include "engine/core/format.h"
 #include "framework/app_services/common_manager.h"
 #include "framework/common/common.h"
+#include "framework/common/constant.h"
 #include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_manager.h"
 #include "framework/screens/screen_fade.h"
@@ -160,11 +161,9 @@ void Home::CheckHighLowMovieInterruptionExp(Action actionClose) {
   if (!d) return;
   SetImageActive(d, 2, false);
   SetTextActive(d, 2, false);
-  if (auto* t = d->TxtTitle()) t->SetText("確認");
+  if (auto* t = d->TxtTitle()) t->SetText(Constant::HighLow_MovieResult_Title);
   if (auto* t = Text(d, 0)) t->SetText(eng::Format("+{0}", bonus));
-  if (auto* t = Text(d, 1))
-    t->SetText(
-        eng::Format("前回獲得したEXP「{0}」を付与します\nダイアログを閉じると反映されます", bonus));
+  if (auto* t = Text(d, 1)) t->SetText(eng::Format(Constant::HighLow_MovieResult_Failed, bonus));
   d->AddAction({}, {}, {}, [bonus, actionClose] {
     if (StoryManager::NowStoryLevelProperty().Value() == StoryLevel::Clear ||
         ExpManager::ExpProperty().Value() == ExpManager::GetExp() + bonus)

@@ -28,7 +28,7 @@
 using namespace std::chrono_literals;
 
 namespace {
-constexpr int kLevelUpGetDiaCount = 5;
+constexpr int LevelUpGetDiaCount = 5;
 eng::Object* DialogCanvas() {
   auto* c = Common::GetActiveSceneCanvas("DialogCanvas");
   return c ? &c->object() : nullptr;
@@ -264,7 +264,7 @@ void HomeGauge::ConfirmLevelUPDialog(MiniCharaType type) {
     d->AddAction({}, {}, {}, [this] { h.StartInterruptionComplete(false); });
     return;
   }
-  FormatOwn(Text(d, 1), kLevelUpGetDiaCount);
+  FormatOwn(Text(d, 1), LevelUpGetDiaCount);
   d->AddAction(
       {}, [this, d] { d->HideDialog([this] { h.StartInterruptionComplete(false); }); },
       [this, d] {
@@ -276,8 +276,8 @@ void HomeGauge::ConfirmLevelUPDialog(MiniCharaType type) {
                                                       "Ad_Movie_Play");
                 AnalyzeSendManager::SendAdvertisement(AdjustConst::Token("Ad_Movie_LvUpDialog"),
                                                       "Ad_Movie_LvUpDialog");
-                CommonManager::AddItemCount(Zarn::Item::Dia, kLevelUpGetDiaCount, true);
-                PlayerManager::ShowItemGetDialog(Zarn::Item::Dia, kLevelUpGetDiaCount);
+                CommonManager::AddItemCount(Zarn::Item::Dia, LevelUpGetDiaCount, true);
+                PlayerManager::ShowItemGetDialog(Zarn::Item::Dia, LevelUpGetDiaCount);
               },
               {}, {});
           h.StartInterruptionComplete(false);

@@ -12,8 +12,8 @@ class ExpTank {
  public:
   using Action = std::function<void()>;
   static constexpr const char* _dialogName = "ExpTank";
-  static constexpr const char* kContentsPrefab = "Prefabs/Home/Tank/ExpTankContents";
-  static constexpr const char* kHelpPagesPrefab = "Prefabs/Home/Tank/ExpTankHelpPages";
+  static constexpr const char* kContentsPrefab = "Prefabs/ExpTank/ExpTankContents";
+  static constexpr const char* kHelpPagesPrefab = "Prefabs/ExpTank/ExpTankHelpPages";
 
   static void ShowDialog();
   static std::string GetDialogTitle();

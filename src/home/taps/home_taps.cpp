@@ -33,7 +33,7 @@ int HomeTaps::Roll() {
 
 void HomeTaps::TapAction(eng::Vec2 position, int exp) {
   AudioManager::Instance().PlaySEOneShot(SoundKeys::SE_UI_FUKIDASHI_TAP);
-  const bool dia = Roll() < kTapDiaPercent;
+  const bool dia = Roll() < TapDiaPercent;
   if (dia) {
     CommonManager::AddItemCount(Zarn::Item::Dia, 1, true);
     AudioManager::Instance().PlaySEOneShot(SoundKeys::SE_UI_DIA_DROP);
@@ -60,9 +60,9 @@ void HomeTaps::HighLowStep() {
                           branch <= static_cast<int>(StoryBranch::End4);
   auto* mini = h.MiniChara();
   if (yorinRoute || !mini || mini->GetMiniCharaType() <= MiniCharaType::Lv02) return;
-  if (++h._tempHighLowTapCount < kHighLowNeedTapCount) return;
+  if (++h._tempHighLowTapCount < HighLowNeedTapCount) return;
   h._tempHighLowTapCount = 0;
-  if (Roll() >= kHighLowPercent) return;
+  if (Roll() >= HighLowPercent) return;
   OfferHighLow();
 }
 
@@ -86,11 +86,11 @@ void HomeTaps::CheckShowChanceTime() {
   ++h._tempChanceTimeTapCount;
   auto* balloons = h.Balloons();
   if (StoryManager::NowStoryLevelProperty().Value() == StoryLevel::Clear || !balloons ||
-      !balloons->IsLostBalloon() || h._tempChanceTimeTapCount < kChanceTimeNeedTapCount)
+      !balloons->IsLostBalloon() || h._tempChanceTimeTapCount < ChanceTimeNeedTapCount)
     return;
   h._tempChanceTimeTapCount = 0;
   if (!VideoAdManager::Instance().isReadyPlayMovie()) return;
-  if (Roll() < kChancePercent && h._playStoryBranch == StoryBranch::None &&
+  if (Roll() < ChancePercent && h._playStoryBranch == StoryBranch::None &&
       !h._gauge->IsStoryPending())
     HomeHooks::ShowChanceTimeConfirm();
 }

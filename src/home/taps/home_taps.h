@@ -7,11 +7,11 @@
 
 class Home;
 
-inline constexpr int kTapDiaPercent = 5;
-inline constexpr int kHighLowNeedTapCount = 10;
-inline constexpr int kHighLowPercent = 15;
-inline constexpr int kChanceTimeNeedTapCount = 5;
-inline constexpr int kChancePercent = 15;
+inline constexpr int TapDiaPercent = 5;
+inline constexpr int HighLowNeedTapCount = 10;
+inline constexpr int HighLowPercent = 15;
+inline constexpr int ChanceTimeNeedTapCount = 5;
+inline constexpr int ChancePercent = 15;
 
 class HomeTaps {
  public:

@@ -7,6 +7,6 @@
 
 #include "storage/clock/date_time.h"
 
-inline constexpr int kDefaultSupportTapMax = 15;
+inline constexpr int DefaultSupportTapMax = 15;
 
 int SupportTapMax(std::string_view templateText, const DateTime& now);

@@ -11,7 +11,7 @@ class ArrowHand : public eng::Component {
 
  public:
   enum class Place { Header = 0, InDialog = 1 };
-  static constexpr const char* kTemplate = "Prefabs/Home/ArrowHand";
+  static constexpr const char* kTemplate = "Prefabs/Common/ArrowHand";
 
   // Null when there is no dialog canvas.
   static ArrowHand* Create(Place place);

@@ -31,8 +31,8 @@ class HomeTutorial : public HomeTutorialBase {
   ENG_COMPONENT(HomeTutorial, HomeTutorialBase)
 
  public:
-  static constexpr const char* kTemplate = "Prefabs/Home/HomeTutorial";
-  static constexpr const char* kBalloonAnimation = "Prefabs/Home/BalloonAnimation";
+  static constexpr const char* kTemplate = "Prefabs/HomeTutorial";
+  static constexpr const char* kBalloonAnimation = "Prefabs/BalloonAnimation";
   static constexpr float kDimAlpha = 100.0f / 255.0f;
 
   HomeTutorial();

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "framework/common/colors.h"
 #include "framework/common/constant.h"
 #include "storage/clock/date_time_server.h"
 
@@ -23,10 +24,12 @@ void MobileNotificationManager::RegisterChannel() {
   auto* s = Services();
   if (!s) return;
   // Both at high importance, without badge, lights or vibration.
-  s->RegisterNotificationChannel(std::string(eng::EnumName(Channel::Regular)),
-                                 Constant::MobileNotificationRegularChannelTitle);
-  s->RegisterNotificationChannel(std::string(eng::EnumName(Channel::ExpTank)),
-                                 Constant::MobileNotificationExpTankChannelTitle);
+  s->RegisterNotificationChannel({std::string(eng::EnumName(Channel::Regular)),
+                                  Constant::MobileNotificationRegularChannelTitle,
+                                  Constant::MobileNotificationRegularChannelDescription, 4});
+  s->RegisterNotificationChannel({std::string(eng::EnumName(Channel::ExpTank)),
+                                  Constant::MobileNotificationExpTankChannelTitle,
+                                  Constant::MobileNotificationExpTankChannelDescription, 4});
 }
 
 void MobileNotificationManager::SendAndroid(const std::string& title, const std::string& text,
@@ -43,6 +46,10 @@ void MobileNotificationManager::SendAndroid(const std::string& title, const std:
   n.title = title;
   n.text = text;
   n.fireAtWallTime = engine.platform().clock ? engine.platform().clock->WallTime() + fromNow : 0;
+  n.smallIcon = "icon_0";
+  n.largeIcon = "icon_1";
+  n.number = 1;
+  n.color = Colors::MobileNotification;
   s->ScheduleNotification(n);
 }
 

@@ -138,3 +138,34 @@ std::string DateTime::DayText(std::string_view daySep) const {
   ((s += daySep) += Two(month)) += daySep;
   return s += Two(day);
 }
+
+std::string DateTime::Format(std::string_view pattern) const {
+  struct Field {
+    std::string_view token;
+    int DateTime::*value;
+  };
+  static constexpr Field kFields[] = {
+      {"yyyy", &DateTime::year}, {"MM", &DateTime::month},  {"dd", &DateTime::day},
+      {"HH", &DateTime::hour},   {"mm", &DateTime::minute}, {"ss", &DateTime::second},
+  };
+  std::string out;
+  for (size_t i = 0; i < pattern.size();) {
+    const Field* hit = nullptr;
+    for (const Field& f : kFields)
+      if (pattern.substr(i, f.token.size()) == f.token) hit = &f;
+    if (!hit) {
+      out += pattern[i++];
+      continue;
+    }
+    const int v = this->*hit->value;
+    if (hit->token.size() == 4) {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "%04d", v);
+      out += buf;
+    } else {
+      out += Two(v);
+    }
+    i += hit->token.size();
+  }
+  return out;
+}

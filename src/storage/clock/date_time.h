@@ -29,6 +29,9 @@ struct DateTime {
   std::string ToText(std::string_view daySep, std::string_view bridgeSep,
                      std::string_view timeSep) const;
   std::string DayText(std::string_view daySep = "-") const;
+  // The game's date patterns: "yyyy" the year in four digits, "MM", "dd", "HH", "mm" and "ss"
+  // in two; anything else stands as it is ("yyyy年MM月dd日 HH時mm分").
+  std::string Format(std::string_view pattern) const;
 
   friend bool operator==(const DateTime& a, const DateTime& b) {
     return a.ToSeconds() == b.ToSeconds();

@@ -54,7 +54,10 @@ std::string Encode(const SaveTable& table) {
 
 std::optional<SaveTable> Decode(std::string_view bytes) {
   if (bytes.starts_with(kBom)) bytes.remove_prefix(kBom.size());
-  if (HasKeysWord(bytes)) return ParseObject(bytes);
+  if (HasKeysWord(bytes)) {
+    eng::LogInfo("平文なので。BASE64ではありません");
+    return ParseObject(bytes);
+  }
   eng::LogInfo("平文じゃないので。BASE64です");
   auto decoded = base64::Decode(bytes);
   if (!decoded || decoded->empty()) return std::nullopt;

@@ -9,9 +9,9 @@
 
 namespace {
 
-// The level-1 and level-2 episodes echo the game's title: the mansion and its new resident.
-constexpr const char* kLv1 = "Lv.1 ベルモーラ館の拾いもの";
-constexpr const char* kLv2 = "Lv.2 ベルモーラ館の新しい住人";
+// The level-1 and level-2 episodes echo the game's title: the welcome and the new hand.
+constexpr const char* kLv1 = "Lv.1 ベルモーラ館へようこそ";
+constexpr const char* kLv2 = "Lv.2 ベルモーラ館の新入り";
 
 struct TitleRow {
   StoryBranch first;

@@ -11,6 +11,7 @@
 #include "framework/common/constant.h"
 #include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_manager.h"
+#include "framework/framework_hooks.h"
 #include "storage/assets/file_manager.h"
 #include "storage/audio/audio_manager.h"
 #include "storage/audio/sound_keys.h"
@@ -22,10 +23,18 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::array<const char*, 4> kTitles = {"恋愛結婚のススメ", "かわいい主人の飼い方",
-                                                "両手にわんにゃん", "かわいい主人の愛し方"};
-// The page a shared ending links to.
-constexpr const char* kShareLink = "https://velmora.example.com/ending";
+constexpr const char* Story_Event_EndResult_Title_End1 = "恋愛結婚のススメ";
+constexpr const char* Story_Event_EndResult_Title_End2 = "かわいい主人の飼い方";
+constexpr const char* Story_Event_EndResult_Title_End3 = "両手にわんにゃん";
+constexpr const char* Story_Event_EndResult_Title_End4 = "かわいい主人の愛し方";
+constexpr std::array<const char*, 4> kTitles = {
+    Story_Event_EndResult_Title_End1, Story_Event_EndResult_Title_End2,
+    Story_Event_EndResult_Title_End3, Story_Event_EndResult_Title_End4};
+
+// The page a shared ending links to: a setting, this address when the app has none.
+std::string AdjustSNSEndResultDialog() {
+  return FrameworkHooks::Setting("links.ending_share", "https://velmora.example.com/ending");
+}
 
 int Index(StoryBranch b) {
   return ToInt(b) - ToInt(StoryBranch::End1);
@@ -52,7 +61,8 @@ std::string EndResultScreen::Title(StoryBranch e) {
 
 std::string EndResultScreen::ShareText(StoryBranch e) {
   const std::string body = IsEnding(e) ? Constant::ShareTextEnding()[Index(e)] : "";
-  return Replace(Replace(Constant::ShareTextFormat, "{0}", body), "{1}", kShareLink);
+  return Replace(Replace(Constant::ShareTextFormat, "{0}", body), "{1}",
+                 AdjustSNSEndResultDialog());
 }
 
 int EndResultScreen::Number() const {

@@ -5,6 +5,7 @@
 #include "backend/backend_hooks.h"
 #include "backend/client/zarn_manager.h"
 #include "backend/gifts/box/gift_list_order.h"
+#include "backend/gifts/box/gift_list_parts.h"
 #include "backend/gifts/gift_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/assets/assets.h"
@@ -21,18 +22,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-constexpr const char* kTitleScene = "ZarnTitleScene";
-
-std::string WithCommas(long long v) {
-  std::string s = std::to_string(v < 0 ? -v : v);
-  for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<size_t>(i), ",");
-  return v < 0 ? "-" + s : s;
-}
-
-eng::SpritePtr ItemSprite(const std::string& file) {
-  return file.empty() ? nullptr : eng::Assets::Current().LoadAtlasSprite("SpriteAtlas/Item", file);
-}
-
 void Credit(int itemID, int count) {
   auto& z = ZarnManager::Instance();
   const int item = z.GetEnumZarnItem(itemID);
@@ -43,27 +32,6 @@ void Credit(int itemID, int count) {
   CommonManager::AddItemCount(static_cast<Zarn::Item>(item), count, true);
 }
 
-// The maintenance check, then the moved-away check, then `receive`; a save that moved away goes
-// back to the title instead.
-void CheckThenReceive(eng::Component* owner, std::function<void()> receive,
-                      std::function<void()> maintenance) {
-  auto& z = ZarnManager::Instance();
-  z.IsMaintenanceServer(
-      ZarnDelegate(owner,
-                   [owner, receive] {
-                     auto& z = ZarnManager::Instance();
-                     z.CheckInheritancedRequest(
-                         ZarnDelegate(owner,
-                                      [receive] {
-                                        if (ZarnManager::Instance().GetUserKey().empty())
-                                          eng::SceneManager::LoadScene(kTitleScene);
-                                        else
-                                          receive();
-                                      }),
-                         true, true, true);
-                   }),
-      ZarnDelegate(owner, std::move(maintenance)));
-}
 }  // namespace
 
 GiftDialog* GiftDialogCreator::CreateDialog(eng::Object* parent) {
@@ -75,6 +43,22 @@ GiftDialog* GiftDialogCreator::CreateDialog(eng::Object* parent) {
 
 void GiftDialog::Start() {
   Init();
+  ShowAnimation();
+}
+
+void GiftDialog::ShowAnimation() {
+  eng::Object* panel = object().Find("Panel");
+  auto* canvas = Common::GetActiveSceneCanvas("DialogCanvas");
+  if (!panel || !canvas) return;
+  // The panel rises from below the middle into place; the close button under it comes along.
+  const float rest = panel->transform().localPosition().y;
+  const float drop = -0.5f * canvas->object().transform().rect().height - rest;
+  for (eng::Object* part : {panel, &_btnClose->object()}) {
+    auto& t = part->transform();
+    const eng::Vec3 at = t.localPosition();
+    t.SetLocalPosition({at.x, at.y + drop, at.z});
+    eng::Tween(this, t.MoveLocalY(at.y, 0.25s)).Ease(eng::Ease::OutCirc);
+  }
 }
 
 void GiftDialog::Init() {
@@ -95,16 +79,14 @@ void GiftDialog::CreateList() {
   std::vector<std::string> keys;
   for (const eng::JsonValue& g : local.Elements()) keys.push_back(g["primaryKey"].ToString());
   const eng::JsonValue& server = ZarnManager::Instance().Gifts();
+  for (const eng::JsonValue& g : server.Elements())
+    eng::LogInfo("server startDateTime" + g["start_datetime"].ToString());
   const auto rows = giftbox::ListOrder(server, keys);
-  for (const giftbox::Row& row : rows) {
-    auto* parts =
-        eng::Templates::Instantiate<GiftListParts>(GiftListParts::PrefabPath, _content.get());
-    if (!parts) continue;
+  for (const giftbox::Row& row : rows)
     if (row.server)
-      parts->InitServer(row.giftID);
+      GiftListPartsCreator::CreateParts(row.giftID, _content.get());
     else
-      parts->InitLocal(row.primaryKey);
-  }
+      LocalGiftListPartsCreator::CreateParts(row.primaryKey, _content.get());
   _txtEmpty->object().SetActive(rows.empty());
 }
 
@@ -160,12 +142,8 @@ void GiftDialog::GiftReceived(const Notification&) {
 
 void GiftDialog::ReceiveAll() {
   _btnAllReceive->SetInteractable(false);
-  CheckThenReceive(
-      this,
-      [this] {
-        _btnAllReceive->SetInteractable(true);
-        ReceiveAllContinue();
-      },
+  giftbox::CheckThenReceive(
+      this, [] { return true; }, [this] { ReceiveAllContinue(); },
       [this] { _btnAllReceive->SetInteractable(true); });
 }
 
@@ -185,125 +163,4 @@ void GiftDialog::ReceiveAllContinue() {
     z.ReceiveGift(ZarnDelegate(&GiftManager::Instance(), startLocal), true, true, 0);
   else
     startLocal();
-}
-
-void GiftListParts::Show(const std::string& name, int count, const std::string& reason,
-                         const std::string& limit, const std::string& file) {
-  _txtTitle->SetText(name + " x " + WithCommas(count));
-  _txtItemCount->SetText("x" + WithCommas(count));
-  _txtReason->SetText(reason);
-  _txtLimit->SetText(limit);
-  if (auto sprite = ItemSprite(file)) _imgItem->SetSprite(sprite);
-  _btnReceive->OnClick(this, [this] { Receive(); });
-}
-
-void GiftListParts::InitServer(int id) {
-  giftID = id;
-  auto& z = ZarnManager::Instance();
-  const eng::JsonValue gift = z.GetGiftInfo(id);
-  const auto lines = gift["GiftContent"].Elements();
-  const eng::JsonValue last = lines.empty() ? eng::JsonValue() : lines.back();
-  const int pointID = static_cast<int>(last["point_id"].ToInt());
-  const int itemID = static_cast<int>(last["gift_item_id"].ToInt());
-  Show(last["item_name"].ToString(), static_cast<int>(last["count"].ToInt()),
-       gift["name"].ToString(), "受取期限：\n" + gift["end_datetime"].ToString(),
-       pointID != 0 ? z.GetPointFileName(pointID) : z.GetItemFileName(itemID));
-}
-
-void GiftListParts::InitLocal(const std::string& key) {
-  local_ = true;
-  primaryKey = key;
-  auto& z = ZarnManager::Instance();
-  const eng::JsonValue gift = GiftManager::Instance().GetLocalGift(key);
-  const int pointID = static_cast<int>(gift["pointID"].ToInt());
-  const int itemID = static_cast<int>(gift["giftItemID"].ToInt());
-  Show(pointID != 0 ? z.GetPointName(pointID) : z.GetItemName(itemID),
-       static_cast<int>(gift["count"].ToInt()), gift["title"].ToString(), "受取期限：\nなし",
-       pointID != 0 ? z.GetPointFileName(pointID) : z.GetItemFileName(itemID));
-}
-
-void GiftListParts::Receive() {
-  _btnReceive->SetInteractable(false);
-  auto enableAgain = [this] {
-    if (local_)
-      _btnReceive->SetInteractable(true);
-    else
-      DelayedCall(this, 0.1s, [this] { _btnReceive->SetInteractable(true); });
-  };
-  ZarnManager::Instance().IsMaintenanceServer(
-      ZarnDelegate(this,
-                   [this, enableAgain] {
-                     auto& z = ZarnManager::Instance();
-                     if (z.CanPointRequest() && !z._isConnecting)
-                       z.CheckInheritancedRequest(ZarnDelegate(this, [this] { Continue(); }), true,
-                                                  true, true);
-                     enableAgain();
-                   }),
-      ZarnDelegate(this, enableAgain));
-}
-
-void GiftListParts::Continue() {
-  if (ZarnManager::Instance().GetUserKey().empty()) {
-    eng::SceneManager::LoadScene(kTitleScene);
-    return;
-  }
-  if (local_) {
-    GiftManager::Instance().ReceiveLocalGiftRequest(primaryKey, true);
-    return;
-  }
-  eng::LogInfo("ギフトID" + std::to_string(giftID));
-  ZarnManager::Instance().ReceiveGift(ZarnDelegate(this, [] {}), true, false, giftID);
-}
-
-void AttachGiftReceived(CustomDialogManager& dialog) {
-  auto& params = DialogManager::Instance().HashParams();
-  auto it = params.find("GiftReceived");
-  if (it == params.end()) {
-    eng::LogWarning("Hashtableにギフト情報がありません");
-    return;
-  }
-  const eng::JsonValue p = it->second;
-  params.erase(it);
-  auto& z = ZarnManager::Instance();
-  std::string name, file;
-  if (const int id = static_cast<int>(p["itemID"].ToInt())) {
-    name = z.GetItemName(id);
-    file = z.GetItemFileName(id);
-  } else if (const int pid = static_cast<int>(p["pointID"].ToInt())) {
-    name = z.GetPointName(pid);
-    file = z.GetPointFileName(pid);
-  } else {
-    eng::LogWarning("そんなアイテムしらんで？ ::");
-  }
-  const std::string count = WithCommas(p["count"].ToInt());
-  if (eng::Object* texts = dialog.Texts(); texts && !texts->children().empty())
-    if (auto* first = texts->children()[0]->GetComponent<eng::ui::Text>()) {
-      std::string line = first->text();
-      const auto a = line.find("{0}"), b = line.find("{1}");
-      if (a != std::string::npos && b != std::string::npos && a < b) {
-        line.replace(b, 3, count);
-        line.replace(a, 3, name);
-      } else {
-        line += "\n" + name + " x " + count;
-      }
-      first->SetText(line);
-    }
-  if (file.empty() || !dialog.Images()) return;
-  // A frame, then the item on it, both copies of the dialog's own picture piece.
-  eng::JsonValue frame = eng::JsonValue::Object();
-  frame.Set("SpriteAtlas", "SpriteAtlas/Common");
-  frame.Set("FileName", "panel_inner");
-  frame.Set("Width", 240);
-  frame.Set("Height", 240);
-  frame.Set("PosY", 38);
-  frame.Set("Scale", 1);
-  eng::JsonValue item = eng::JsonValue::Object();
-  item.Set("SpriteAtlas", "SpriteAtlas/Item");
-  item.Set("FileName", file);
-  item.Set("PosY", 38);
-  item.Set("Scale", 1);
-  eng::JsonValue pictures = eng::JsonValue::Array();
-  pictures.Push(frame);
-  pictures.Push(item);
-  dialog.SetImages(pictures, dialog.Images(), false);
 }

@@ -9,7 +9,6 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "framework/messaging/message_center.h"
@@ -23,6 +22,8 @@ class GiftDialog : public eng::Component, public NotificationReceiver {
   void Init();
   void CreateList();
   void ResetList();
+  // The panel slides up into place; closing fades the dialog out.
+  void ShowAnimation();
   void HideAnimation();
   void GiftReceived(const Notification&);
   void GiftReceivedDialogUpdate(const Notification&);
@@ -43,34 +44,7 @@ class GiftDialog : public eng::Component, public NotificationReceiver {
   ENG_FIELDS(_btnAllReceive, _btnClose, _scrollRect, _content, _txtEmpty)
 };
 
-// One row of the list: a server gift (by id) or a local gift (by primary key).
-class GiftListParts : public eng::Component {
-  ENG_COMPONENT(GiftListParts, eng::Component)
-
- public:
-  static constexpr const char* PrefabPath = "Prefabs/GiftDialog/GiftListParts";
-  void InitServer(int giftID);
-  void InitLocal(const std::string& primaryKey);
-  int giftID = 0;
-  std::string primaryKey;
-
- private:
-  void Show(const std::string& name, int count, const std::string& reason, const std::string& limit,
-            const std::string& file);
-  void Receive();
-  void Continue();
-
-  eng::Ref<eng::ui::Button> _btnReceive;
-  eng::Ref<eng::ui::Text> _txtTitle, _txtReason, _txtLimit, _txtItemCount;
-  eng::Ref<eng::ui::Image> _imgItem;
-  ENG_FIELDS(_btnReceive, _txtTitle, _txtReason, _txtLimit, _txtItemCount, _imgItem)
-  bool local_ = false;
-};
-
 class GiftDialogCreator {
  public:
   static GiftDialog* CreateDialog(eng::Object* parent);
 };
-
-// What dialog 7 shows: the received item's name and count in its first line and its picture.
-void AttachGiftReceived(class CustomDialogManager& dialog);
