@@ -168,14 +168,14 @@ TEST_F(SaveStoreTest, BackgroundWritesKeepTheirOrderAndReportAFailureLater) {
     save.SetInt(File::story, "n", i).Save(File::story);
   }
   save.WaitForWrites();
-  auto player = save_file_codec::Decode(Read(SaveFile("player")));
+  auto player = save_file_codec::Decode(ReadFile(SaveFile("player")));
   ASSERT_TRUE(player.has_value());
   EXPECT_EQ(*player->Find("n"), "50");
-  EXPECT_NE(Read(SaveFile("story")).find("\"50\""), std::string::npos);
-  EXPECT_NE(Read(SaveFile("story").string() + ".bk").find("\"49\""), std::string::npos)
+  EXPECT_NE(ReadFile(SaveFile("story")).find("\"50\""), std::string::npos);
+  EXPECT_NE(ReadFile(SaveFile("story").string() + ".bk").find("\"49\""), std::string::npos)
       << "each save went in turn, the old file kept as the copy";
 
-  const std::string before = Read(SaveFile("player"));
+  const std::string before = ReadFile(SaveFile("player"));
   signal(SIGXFSZ, SIG_IGN);
   rlimit old{};
   getrlimit(RLIMIT_FSIZE, &old);
@@ -187,7 +187,7 @@ TEST_F(SaveStoreTest, BackgroundWritesKeepTheirOrderAndReportAFailureLater) {
   setrlimit(RLIMIT_FSIZE, &old);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("セーブに失敗しました"), std::string::npos);
-  EXPECT_EQ(Read(SaveFile("player")), before);
+  EXPECT_EQ(ReadFile(SaveFile("player")), before);
 
   // A save left waiting is written before the next engine reads the file.
   save.SetInt(File::quest, "n", 7).Save(File::quest);
