@@ -34,6 +34,18 @@ TEST_F(NoticeTest, JapaneseWrapsInsideTheWidthAndLatinWordsStayWhole) {
   EXPECT_GT(height, 3 * 40);
 }
 
+TEST_F(NoticeTest, BytesThatAreNoTextAreLeftOutWithoutAComplaint) {
+  Device("phone");
+  // Broken and cut-off UTF-8, and a reference to the replacement character itself.
+  const std::string page =
+      "<html><body><p>お知\xff"
+      "らせ&#xFFFD;です\xe3\x81</p><p>\xf0\x9f\x98</p></body></html>";
+  std::string shown;
+  for (const auto& p : notice::LayOut(page, 400, nullptr))
+    if (p.kind == notice::Piece::Kind::Text) shown += p.text;
+  EXPECT_EQ(shown, "お知らせです");
+}
+
 TEST_F(NoticeTest, ThePageComesFromTheServerAndOpeningItClearsTheBadge) {
   Device("phone");
   RegisterTitleFlowComponents(engine->registry());

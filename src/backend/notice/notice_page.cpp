@@ -148,38 +148,35 @@ class Container : public litehtml::document_container {
     culture = "JP";
   }
   // Latin words stay whole; every other character may start a line of its own, so Japanese
-  // wraps as it does in the game's texts.
+  // wraps as it does in the game's texts. The page comes from outside: bytes that were no UTF-8
+  // (U+FFFD once parsed) and control characters are left out rather than shown as gaps.
   void split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
                   const std::function<void(const litehtml::tchar_t*)>& on_space) override {
-    std::string word;
+    static const std::u32string kClosers = U"。、」』）！？ー・…";
+    const std::u32string chars = eng::DecodeUtf8(text);
+    std::u32string word;
     auto flush = [&] {
-      if (!word.empty()) on_word(word.c_str());
+      if (!word.empty()) on_word(eng::EncodeUtf8(word).c_str());
       word.clear();
     };
-    for (const char* p = text; *p;) {
-      const auto c = static_cast<unsigned char>(*p);
+    for (size_t i = 0; i < chars.size(); ++i) {
+      const char32_t c = chars[i];
       if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
         flush();
         on_space(" ");
-        ++p;
         continue;
       }
-      const int len = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
-      if (c < 0x80 && IsWordChar(c)) {
-        word += *p++;
+      if (c < 0x20 || c == 0xfffd) continue;
+      if (c < 0x80 && IsWordChar(static_cast<unsigned char>(c))) {
+        word += c;
         continue;
       }
       flush();
-      std::string one(p, static_cast<size_t>(len));
-      p += len;
+      word = c;
       // Closing marks stay with the character before them.
-      static const std::string kClosers = "。、」』）！？ー・…";
-      while (*p && kClosers.find(std::string(p, 3)) != std::string::npos &&
-             static_cast<unsigned char>(*p) >= 0xe0) {
-        one.append(p, 3);
-        p += 3;
-      }
-      on_word(one.c_str());
+      while (i + 1 < chars.size() && kClosers.find(chars[i + 1]) != std::u32string::npos)
+        word += chars[++i];
+      flush();
     }
     flush();
   }
