@@ -33,7 +33,8 @@ class Game:
         args = [drive, "--data-dir", str(data), "--seed", str(seed), "--now", now, *extra]
         if debug:
             args.append("--debug")
-        self.err = tempfile.TemporaryFile(mode="w+")
+        # The log may hold answers of a server that sent rubbish.
+        self.err = tempfile.TemporaryFile(mode="w+", errors="replace")
         self.p = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                   stderr=self.err, text=True)
 
