@@ -36,10 +36,13 @@ TEST_F(NoticeTest, JapaneseWrapsInsideTheWidthAndLatinWordsStayWhole) {
 
 TEST_F(NoticeTest, BytesThatAreNoTextAreLeftOutWithoutAComplaint) {
   Device("phone");
-  // Broken and cut-off UTF-8, and a reference to the replacement character itself.
+  // Broken and cut-off UTF-8, a reference to the replacement character itself, and bytes that
+  // decode to code points that no font draws: unassigned, a surrogate, past the last one, and
+  // a Hebrew ligature.
   const std::string page =
       "<html><body><p>お知\xff"
-      "らせ&#xFFFD;です\xe3\x81</p><p>\xf0\x9f\x98</p></body></html>";
+      "らせ&#xFFFD;\xe3\x81\x80\xed\xa0\x80\xf4\x90\x80\x80\xef\xac\x9fです\xe3\x81</p>"
+      "<p>\xf0\x9f\x98</p></body></html>";
   std::string shown;
   for (const auto& p : notice::LayOut(page, 400, nullptr))
     if (p.kind == notice::Piece::Kind::Text) shown += p.text;

@@ -148,11 +148,13 @@ class Container : public litehtml::document_container {
     culture = "JP";
   }
   // Latin words stay whole; every other character may start a line of its own, so Japanese
-  // wraps as it does in the game's texts. The page comes from outside: bytes that were no UTF-8
-  // (U+FFFD once parsed) and control characters are left out rather than shown as gaps.
+  // wraps as it does in the game's texts. The page comes from outside: control characters and
+  // characters that no font draws (bytes that were no UTF-8 arrive as U+FFFD, stray bytes as any
+  // code point) are left out rather than shown as gaps.
   void split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
                   const std::function<void(const litehtml::tchar_t*)>& on_space) override {
     static const std::u32string kClosers = U"。、」』）！？ー・…";
+    auto& fonts = eng::Fonts::Current();
     const std::u32string chars = eng::DecodeUtf8(text);
     std::u32string word;
     auto flush = [&] {
@@ -166,7 +168,7 @@ class Container : public litehtml::document_container {
         on_space(" ");
         continue;
       }
-      if (c < 0x20 || c == 0xfffd) continue;
+      if (c < 0x20 || !fonts.Draws(c)) continue;
       if (c < 0x80 && IsWordChar(static_cast<unsigned char>(c))) {
         word += c;
         continue;
