@@ -47,9 +47,11 @@ SCREEN = mash.SCREEN
 
 
 def start_server(bin_dir, work):
+    # The content is the built resources' whichever build the server comes from.
+    content = HERE.parent.parent / "build" / "resources" / "ServerContent"
     proc = subprocess.Popen([str(bin_dir / "velmora-server"), "--data-dir", str(work / "server"),
-                             "--port", "0"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                            text=True)
+                             "--port", "0", "--content-dir", str(content)],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     line = proc.stdout.readline().strip()
     if not line.startswith("listening on "):
         proc.kill()
