@@ -49,6 +49,21 @@ TEST_F(NoticeTest, BytesThatAreNoTextAreLeftOutWithoutAComplaint) {
   EXPECT_EQ(shown, "お知らせです");
 }
 
+TEST_F(NoticeTest, APageNestedThousandsDeepIsRefusedRatherThanLaidOut) {
+  Device("phone");
+  std::string deep = "<html><body>";
+  for (int i = 0; i < 100000; ++i) deep += "<div>";
+  deep += "深い";
+  EXPECT_FALSE(notice::Readable(deep));
+  int height = -1;
+  EXPECT_TRUE(notice::LayOut(deep, 400, &height).empty());
+  EXPECT_EQ(height, 0);
+  // Elements that close, line breaks and self-closed pictures do not add up.
+  std::string flat = "<html><body>";
+  for (int i = 0; i < 1000; ++i) flat += "<div><p>お知らせ<br><img src=x/></p></div>";
+  EXPECT_TRUE(notice::Readable(flat));
+}
+
 TEST_F(NoticeTest, ThePageComesFromTheServerAndOpeningItClearsTheBadge) {
   Device("phone");
   RegisterTitleFlowComponents(engine->registry());

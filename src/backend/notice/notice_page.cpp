@@ -2,7 +2,10 @@
 
 #include <litehtml.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <set>
 
 #include "engine/scene/object.h"
 #include "engine/text/fonts.h"
@@ -197,15 +200,40 @@ class Container : public litehtml::document_container {
 
 }  // namespace
 
+bool Readable(const std::string& html) {
+  // Counted from the tags as written, which is all the bound needs: a notice nests a few deep.
+  constexpr int kMaxDepth = 256;
+  static const std::set<std::string> kVoid = {"area",  "base",   "br",    "col",  "embed",
+                                              "hr",    "img",    "input", "link", "meta",
+                                              "param", "source", "track", "wbr"};
+  int depth = 0;
+  for (size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+    size_t start = at + 1;
+    const bool closing = start < html.size() && html[start] == '/';
+    if (closing) ++start;
+    size_t end = start;
+    while (end < html.size() && std::isalnum(static_cast<unsigned char>(html[end]))) ++end;
+    if (end == start) continue;  // a comment, a doctype or a lone "<"
+    std::string name = html.substr(start, end - start);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const size_t close = html.find('>', end);
+    const bool selfClosing = close != std::string::npos && html[close - 1] == '/';
+    if (closing)
+      depth = std::max(0, depth - 1);
+    else if (!selfClosing && !kVoid.count(name) && ++depth > kMaxDepth)
+      return false;
+  }
+  return true;
+}
+
 std::vector<Piece> LayOut(const std::string& html, int width, int* height) {
+  if (height) *height = 0;
+  if (!Readable(html)) return {};
   Container container(width);
   litehtml::context context;
   context.load_master_stylesheet(kBaseStyles);
   auto doc = litehtml::document::createFromUTF8(html.c_str(), &container, &context);
-  if (!doc) {
-    if (height) *height = 0;
-    return {};
-  }
+  if (!doc) return {};
   doc->render(width);
   litehtml::position clip(0, 0, width, doc->height());
   doc->draw(0, 0, 0, &clip);
