@@ -2,6 +2,7 @@
 // are newer on the server are fetched into the cache once, and the wall shows a block per ad whose
 // pictures are there, rebuilt at every show.
 #include <filesystem>
+#include <fstream>
 
 #include "backend/housead/house_ad.h"
 #include "backend/housead/house_ad_store.h"
@@ -12,7 +13,11 @@
 
 class HouseAdScreenTest : public DevicesTest {
  protected:
-  void Load() {
+  // Fetches the four pictures; `broken` is served as no picture at all and must not be kept.
+  void Load(const std::string& broken = "") {
+    if (!broken.empty())
+      std::ofstream(serverDir / "content/house_ad_image" / broken, std::ios::trunc)
+          << "<html>503</html>";
     Device("phone");
     RegisterTitleFlowComponents(engine->registry());
     Register();
@@ -24,9 +29,10 @@ class HouseAdScreenTest : public DevicesTest {
                       l.find("ダウンロード完了") != std::string::npos;
              }) == 4;
     });
+    Frames(1);
     for (const char* f : {"hanamori_garden_banner.png", "hanamori_garden_icon.png",
                           "hoshizora_cafe_banner.png", "hoshizora_cafe_icon.png"})
-      EXPECT_TRUE(std::filesystem::exists(cache / f)) << f;
+      EXPECT_EQ(std::filesystem::exists(cache / f), f != broken) << f;
   }
   int Blocks(eng::Object* screen) {
     int n = 0;
@@ -57,4 +63,13 @@ TEST_F(HouseAdScreenTest, TheWallShowsEachAdWhosePicturesAreCached) {
   Frames(30);
   for (size_t i = requestsBefore; i < lines.size(); ++i)
     EXPECT_EQ(lines[i].find("house_ad_image/"), std::string::npos) << lines[i];
+}
+
+TEST_F(HouseAdScreenTest, APictureThatDoesNotDecodeIsNotKeptAndItsAdIsLeftOut) {
+  Load("hoshizora_cafe_icon.png");
+  auto* screen = eng::Templates::Instantiate<HouseAd>("Prefabs/Screen/HouseAd", dialogCanvas);
+  ASSERT_TRUE(screen);
+  screen->Show();
+  Frames(2);
+  EXPECT_EQ(Blocks(&screen->object()), 1);
 }

@@ -34,6 +34,36 @@ TEST_F(NoticeTest, JapaneseWrapsInsideTheWidthAndLatinWordsStayWhole) {
   EXPECT_GT(height, 3 * 40);
 }
 
+TEST_F(NoticeTest, BytesThatAreNoTextAreLeftOutWithoutAComplaint) {
+  Device("phone");
+  // Broken and cut-off UTF-8, a reference to the replacement character itself, and bytes that
+  // decode to code points that no font draws: unassigned, a surrogate, past the last one, and
+  // a Hebrew ligature.
+  const std::string page =
+      "<html><body><p>お知\xff"
+      "らせ&#xFFFD;\xe3\x81\x80\xed\xa0\x80\xf4\x90\x80\x80\xef\xac\x9fです\xe3\x81</p>"
+      "<p>\xf0\x9f\x98</p></body></html>";
+  std::string shown;
+  for (const auto& p : notice::LayOut(page, 400, nullptr))
+    if (p.kind == notice::Piece::Kind::Text) shown += p.text;
+  EXPECT_EQ(shown, "お知らせです");
+}
+
+TEST_F(NoticeTest, APageNestedThousandsDeepIsRefusedRatherThanLaidOut) {
+  Device("phone");
+  std::string deep = "<html><body>";
+  for (int i = 0; i < 100000; ++i) deep += "<div>";
+  deep += "深い";
+  EXPECT_FALSE(notice::Readable(deep));
+  int height = -1;
+  EXPECT_TRUE(notice::LayOut(deep, 400, &height).empty());
+  EXPECT_EQ(height, 0);
+  // Elements that close, line breaks and self-closed pictures do not add up.
+  std::string flat = "<html><body>";
+  for (int i = 0; i < 1000; ++i) flat += "<div><p>お知らせ<br><img src=x/></p></div>";
+  EXPECT_TRUE(notice::Readable(flat));
+}
+
 TEST_F(NoticeTest, ThePageComesFromTheServerAndOpeningItClearsTheBadge) {
   Device("phone");
   RegisterTitleFlowComponents(engine->registry());

@@ -29,11 +29,12 @@ class Crash(Exception):
 
 
 class Game:
-    def __init__(self, drive, data, seed, debug):
-        args = [drive, "--data-dir", str(data), "--seed", str(seed), "--now", "2026-12-29 10:00:00"]
+    def __init__(self, drive, data, seed, debug, extra=(), now="2026-12-29 10:00:00"):
+        args = [drive, "--data-dir", str(data), "--seed", str(seed), "--now", now, *extra]
         if debug:
             args.append("--debug")
-        self.err = tempfile.TemporaryFile(mode="w+")
+        # The log may hold answers of a server that sent rubbish.
+        self.err = tempfile.TemporaryFile(mode="w+", errors="replace")
         self.p = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                   stderr=self.err, text=True)
 
@@ -86,15 +87,24 @@ def negatives(data):
     return found
 
 
+def is_debug_tool(o):
+    return any(f.startswith("Debug") or "._btnDebug" in f for f in o.get("fields", []))
+
+
 def pick(rng, g, seen=None):
     """One random action, as the request to send. A look that finds something to tap is noted in
     `seen`: the game is waiting for the player then, however often it is busy at the checks."""
     roll = rng.random()
     if roll < 0.45:
         objs = [o for o in g.do(do="look")["objects"] if "tap" in o]
+        if objs and seen is not None:
+            seen.append(True)
+        # A development build's tools are tried now and then only: the dialog catalogue's
+        # arrows open a neighbour over every dialog, two ways up against one close, and a
+        # tapper who took them as often as the rest would hardly leave the dialogs again.
+        if rng.random() < 0.9:
+            objs = [o for o in objs if not is_debug_tool(o)]
         if objs:
-            if seen is not None:
-                seen.append(True)
             x, y = rng.choice(objs)["tap"]
             return {"do": "tap", "x": x, "y": y}
     if roll < 0.70:

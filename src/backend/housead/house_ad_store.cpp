@@ -4,8 +4,10 @@
 
 #include "backend/client/zarn_manager.h"
 #include "backend/housead/house_ad_rules.h"
+#include "engine/assets/texture.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/image.h"
 #include "storage/cache/cache_file_manager.h"
 #include "storage/clock/date_time_server.h"
 
@@ -18,6 +20,18 @@ struct Groups {
 };
 Groups& Held() {
   return eng::Engine::Current().Global<Groups>();
+}
+
+// A fetched picture that does not decode is not kept: being newer than the server's date, it
+// would never be fetched again. Without it the ad is left out until a later start fetches it.
+void DropUnlessPicture(const std::string& name) {
+  const auto file = std::filesystem::path(CacheFileManager::GetCacheFilePath()) / name;
+  auto* decoder = eng::Engine::Current().platform().images;
+  eng::Image image;
+  if (!decoder || decoder->Decode(eng::ReadFileBytes(file), image)) return;
+  eng::LogWarning("自社広告画像が壊れています: " + name);
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
 }
 
 }  // namespace
@@ -76,7 +90,8 @@ void DownloadHouseAdImages() {
   if (!groups.IsObject()) return;
   for (const std::string& name : housead::ImagesToDownload(groups, IsDownloadHouseAdImg))
     CacheFileManager::Instance().DownloadDirectUrl(
-        CacheFileManager::DownloadDomain() + "/house_ad_image/" + name, false);
+        CacheFileManager::DownloadDomain() + "/house_ad_image/" + name, false,
+        [name] { DropUnlessPicture(name); });
 }
 
 }  // namespace HouseAdStore

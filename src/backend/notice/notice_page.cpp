@@ -2,7 +2,10 @@
 
 #include <litehtml.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <set>
 
 #include "engine/scene/object.h"
 #include "engine/text/fonts.h"
@@ -148,38 +151,37 @@ class Container : public litehtml::document_container {
     culture = "JP";
   }
   // Latin words stay whole; every other character may start a line of its own, so Japanese
-  // wraps as it does in the game's texts.
+  // wraps as it does in the game's texts. The page comes from outside: control characters and
+  // characters that no font draws (bytes that were no UTF-8 arrive as U+FFFD, stray bytes as any
+  // code point) are left out rather than shown as gaps.
   void split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
                   const std::function<void(const litehtml::tchar_t*)>& on_space) override {
-    std::string word;
+    static const std::u32string kClosers = U"。、」』）！？ー・…";
+    auto& fonts = eng::Fonts::Current();
+    const std::u32string chars = eng::DecodeUtf8(text);
+    std::u32string word;
     auto flush = [&] {
-      if (!word.empty()) on_word(word.c_str());
+      if (!word.empty()) on_word(eng::EncodeUtf8(word).c_str());
       word.clear();
     };
-    for (const char* p = text; *p;) {
-      const auto c = static_cast<unsigned char>(*p);
+    for (size_t i = 0; i < chars.size(); ++i) {
+      const char32_t c = chars[i];
       if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
         flush();
         on_space(" ");
-        ++p;
         continue;
       }
-      const int len = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
-      if (c < 0x80 && IsWordChar(c)) {
-        word += *p++;
+      if (c < 0x20 || !fonts.Draws(c)) continue;
+      if (c < 0x80 && IsWordChar(static_cast<unsigned char>(c))) {
+        word += c;
         continue;
       }
       flush();
-      std::string one(p, static_cast<size_t>(len));
-      p += len;
+      word = c;
       // Closing marks stay with the character before them.
-      static const std::string kClosers = "。、」』）！？ー・…";
-      while (*p && kClosers.find(std::string(p, 3)) != std::string::npos &&
-             static_cast<unsigned char>(*p) >= 0xe0) {
-        one.append(p, 3);
-        p += 3;
-      }
-      on_word(one.c_str());
+      while (i + 1 < chars.size() && kClosers.find(chars[i + 1]) != std::u32string::npos)
+        word += chars[++i];
+      flush();
     }
     flush();
   }
@@ -198,15 +200,40 @@ class Container : public litehtml::document_container {
 
 }  // namespace
 
+bool Readable(const std::string& html) {
+  // Counted from the tags as written, which is all the bound needs: a notice nests a few deep.
+  constexpr int kMaxDepth = 256;
+  static const std::set<std::string> kVoid = {"area",  "base",   "br",    "col",  "embed",
+                                              "hr",    "img",    "input", "link", "meta",
+                                              "param", "source", "track", "wbr"};
+  int depth = 0;
+  for (size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+    size_t start = at + 1;
+    const bool closing = start < html.size() && html[start] == '/';
+    if (closing) ++start;
+    size_t end = start;
+    while (end < html.size() && std::isalnum(static_cast<unsigned char>(html[end]))) ++end;
+    if (end == start) continue;  // a comment, a doctype or a lone "<"
+    std::string name = html.substr(start, end - start);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const size_t close = html.find('>', end);
+    const bool selfClosing = close != std::string::npos && html[close - 1] == '/';
+    if (closing)
+      depth = std::max(0, depth - 1);
+    else if (!selfClosing && !kVoid.count(name) && ++depth > kMaxDepth)
+      return false;
+  }
+  return true;
+}
+
 std::vector<Piece> LayOut(const std::string& html, int width, int* height) {
+  if (height) *height = 0;
+  if (!Readable(html)) return {};
   Container container(width);
   litehtml::context context;
   context.load_master_stylesheet(kBaseStyles);
   auto doc = litehtml::document::createFromUTF8(html.c_str(), &container, &context);
-  if (!doc) {
-    if (height) *height = 0;
-    return {};
-  }
+  if (!doc) return {};
   doc->render(width);
   litehtml::position clip(0, 0, width, doc->height());
   doc->draw(0, 0, 0, &clip);

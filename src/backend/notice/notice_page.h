@@ -26,7 +26,12 @@ struct Piece {
   bool bold = false;
 };
 
-// Lays `html` out at `width` units; returns the pieces and the page's height.
+// Whether a page can be laid out: the HTML engine works by recursion, and elements nested some
+// thousands deep would overflow the stack.
+bool Readable(const std::string& html);
+
+// Lays `html` out at `width` units; returns the pieces and the page's height. A page that is not
+// readable gives nothing.
 std::vector<Piece> LayOut(const std::string& html, int width, int* height);
 
 // Builds the pieces as children of `content` (whose top edge is the page's top).

@@ -28,7 +28,7 @@ void NoticeWebView::Update() {
   if (!_transfer || !_transfer->Done()) return;
   const eng::HttpResponse response = _transfer->Response();
   _transfer.reset();
-  if (!response.ok()) {
+  if (!response.ok() || !notice::Readable(response.body)) {
     eng::LogWarning("お知らせを読めません: " + std::to_string(response.status) + " " +
                     response.error);
     _txtStatus->SetText("お知らせを読み込めませんでした\n電波の良いところで開き直してね");

@@ -122,7 +122,7 @@ Fonts::~Fonts() {
   if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
 }
 
-Fonts::Face* Fonts::FaceAt(char32_t c, FontWeight weight, int* index) {
+Fonts::Face* Fonts::Lookup(char32_t c, FontWeight weight, int* index) {
   // The wanted weight first, then any weight, primary before fallback.
   for (int pass = 0; pass < 2; ++pass)
     for (size_t i = 0; i < faces_.size(); ++i) {
@@ -133,6 +133,17 @@ Fonts::Face* Fonts::FaceAt(char32_t c, FontWeight weight, int* index) {
         return &f;
       }
     }
+  *index = -1;
+  return nullptr;
+}
+
+bool Fonts::Draws(char32_t c) {
+  int index = -1;
+  return Lookup(c, FontWeight::Regular, &index) != nullptr;
+}
+
+Fonts::Face* Fonts::FaceAt(char32_t c, FontWeight weight, int* index) {
+  if (Face* f = Lookup(c, weight, index)) return f;
   if (c > 0x20 && missing_.insert(c).second) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));

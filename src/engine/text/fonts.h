@@ -40,6 +40,9 @@ class Fonts {
   bool ok() const { return !faces_.empty(); }
   // The face index (0 primary, 1.. fallbacks) that draws this character, or -1.
   int FaceFor(char32_t c, FontWeight weight = FontWeight::Regular);
+  // Whether some font draws this character; unlike the lookups for drawing, a missing glyph is
+  // not complained about (for texts that come from outside the game).
+  bool Draws(char32_t c);
   // The file name of a face ("Mplus1-Medium.otf"), for messages and tests.
   std::string FaceName(int face) const;
   // Advance of a character in units of the font size (1 = one em); 0 for a missing glyph.
@@ -56,6 +59,7 @@ class Fonts {
   struct Face;
   struct Page;
   Face* FaceAt(char32_t c, FontWeight weight, int* index);
+  Face* Lookup(char32_t c, FontWeight weight, int* index);
   GraphicsDevice* gpu_;
   void* library_ = nullptr;  // FT_Library
   std::vector<std::unique_ptr<Face>> faces_;
