@@ -101,7 +101,7 @@ void Home::Hide() {
   ScreenBase::Hide();
 }
 
-bool Home::ShowAction2Interruption(Action actionClose) {
+bool Home::ShowAction2Interruption(const Action& actionClose) {
   _actionInterruptionComplete = {};
   bool resumed = false;
   if (PlayerManager::GetFeverFlag()) {
@@ -165,7 +165,7 @@ void Home::CheckHighLowMovieInterruptionExp(Action actionClose) {
   if (auto* t = Text(d, 1))
     t->SetText(
         eng::Format("前回獲得したEXP「{0}」を付与します\nダイアログを閉じると反映されます", bonus));
-  d->AddAction({}, {}, {}, [bonus, actionClose] {
+  d->AddAction({}, {}, {}, [bonus, actionClose = std::move(actionClose)] {
     if (StoryManager::NowStoryLevelProperty().Value() == StoryLevel::Clear ||
         ExpManager::ExpProperty().Value() == ExpManager::GetExp() + bonus)
       ScreenFade::TapEnabled();

@@ -50,7 +50,7 @@ void CheckThenReceive(eng::Component* owner, std::function<void()> receive,
   auto& z = ZarnManager::Instance();
   z.IsMaintenanceServer(
       ZarnDelegate(owner,
-                   [owner, receive] {
+                   [owner, receive = std::move(receive)] {
                      auto& z = ZarnManager::Instance();
                      z.CheckInheritancedRequest(
                          ZarnDelegate(owner,
