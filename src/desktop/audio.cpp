@@ -129,7 +129,7 @@ namespace {
 class MixerVoice final : public eng::Voice {
  public:
   MixerVoice(std::shared_ptr<MixerAudioDevice::State> s, uint64_t id, int channel, float volume)
-      : state_(std::move(s)), id_(id), channel_(channel), volume_(volume) {
+      : state_(std::move(s)), id_(id), channel_(channel), volume_(std::clamp(volume, 0.f, 1.f)) {
     Apply();
   }
   bool Playing() const override {
