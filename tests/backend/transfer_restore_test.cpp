@@ -38,7 +38,7 @@ class TransferRestoreTest : public titleflow::GameTest {
     save.SetString(File::player, "Name", "ヨル").SetInt(File::common, "zarn_item_no_0", 7);
     save.SaveAllSync();
     EXPECT_TRUE(save.Zip());
-    const std::string payload = transfer::EncodePayload(Read(save.GetZipFileFullPath()));
+    std::string payload = transfer::EncodePayload(Read(save.GetZipFileFullPath()));
     engine.reset();
     fs::remove_all(root);
     root = here;
@@ -79,7 +79,7 @@ TEST_F(TransferRestoreTest, AReceivedSaveReplacesEveryFileAndTheUserKey) {
 }
 
 TEST_F(TransferRestoreTest, ABadPayloadIsRefusedBeforeAnyFileIsTouched) {
-  auto zipOf = [](std::string bytes) { return transfer::EncodePayload(bytes); };
+  auto zipOf = [](const std::string& bytes) { return transfer::EncodePayload(bytes); };
   const std::string before = Read(SaveFile("player"));
   const struct {
     const char* what;

@@ -17,6 +17,7 @@ std::string ZipOf(const std::vector<std::pair<std::string, std::string>>& entrie
   zip_t* z = zip_open(tmp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
   for (auto& [name, data] : entries) {
     void* copy = malloc(data.size() + 1);
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the archive takes bytes, not a C string
     memcpy(copy, data.data(), data.size());
     zip_file_add(z, name.c_str(), zip_source_buffer(z, copy, data.size(), 1), ZIP_FL_OVERWRITE);
   }

@@ -21,6 +21,7 @@ void WriteZip(const fs::path& file,
   zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
   for (auto& [name, data] : entries) {
     void* copy = malloc(data.size() + 1);
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the archive takes bytes, not a C string
     memcpy(copy, data.data(), data.size());
     zip_file_add(z, name.c_str(), zip_source_buffer(z, copy, data.size(), 1), ZIP_FL_OVERWRITE);
   }

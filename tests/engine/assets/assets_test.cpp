@@ -124,6 +124,7 @@ std::filesystem::path WriteZip(const std::filesystem::path& file,
   zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
   for (auto& [name, data] : entries) {
     auto* copy = static_cast<char*>(malloc(data.size()));
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the archive takes bytes, not a C string
     memcpy(copy, data.data(), data.size());
     zip_source_t* src = zip_source_buffer(z, copy, data.size(), 1);
     zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE);

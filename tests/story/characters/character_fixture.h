@@ -3,6 +3,7 @@
 // frame its own shade of blue at alpha 0.8), a still picture and a pattern table over them.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/random.h"
@@ -77,7 +78,7 @@ class CharacterScene : public eng::test::SceneDraw {
   };
   std::vector<Change> WatchEye(const LayeredCharacter& g, double seconds, double dt = 0.01) {
     std::vector<Change> out{{0, EyeShown(g)}};
-    const int frames = static_cast<int>(seconds / dt + 0.5);
+    const int frames = static_cast<int>(std::lround(seconds / dt));
     for (int i = 1; i <= frames; ++i) {
       engine->Frame(dt);
       if (EyeShown(g) != out.back().shown) out.push_back({i * dt, EyeShown(g)});
@@ -86,11 +87,12 @@ class CharacterScene : public eng::test::SceneDraw {
   }
   static std::vector<std::string> Shown(const std::vector<Change>& changes) {
     std::vector<std::string> out;
+    out.reserve(changes.size());
     for (auto& c : changes) out.push_back(c.shown.substr(c.shown.size() - 5));
     return out;
   }
 
-  static eng::JsonValue Entry(int characterId, std::vector<int> patterns, int position = 2,
+  static eng::JsonValue Entry(int characterId, const std::vector<int>& patterns, int position = 2,
                               int animation = 0, float duration = 0.5f, bool grey = false) {
     eng::JsonValue e = eng::JsonValue::Object();
     e.Set("character_id", characterId);

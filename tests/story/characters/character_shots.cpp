@@ -43,7 +43,8 @@ struct Shots {
   }
 };
 
-eng::JsonValue Entry(int character, std::vector<int> patterns, int position, bool grey = false) {
+eng::JsonValue Entry(int character, const std::vector<int>& patterns, int position,
+                     bool grey = false) {
   eng::JsonValue e = eng::JsonValue::Object();
   e.Set("character_id", character);
   eng::JsonValue ids = eng::JsonValue::Array();
