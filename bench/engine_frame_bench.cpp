@@ -36,7 +36,7 @@ void BM_FrameOf500ObjectsWith50Tweens(benchmark::State& state) {
       leaves.push_back(leaf);
     }
   }
-  for (int i = 0; i < 50; ++i)
+  for (size_t i = 0; i < 50; ++i)
     eng::Tween(leaves[i * 8], leaves[i * 8]->transform().MoveLocalY(100, 1s))
         .Loops(-1, eng::LoopType::Yoyo);
   engine.Frame(1.0 / 60);
@@ -63,7 +63,7 @@ void BM_FrameOf500UiObjectsWith50Moving(benchmark::State& state) {
       leaves.push_back(leaf);
     }
   }
-  for (int i = 0; i < 50; ++i)
+  for (size_t i = 0; i < 50; ++i)
     eng::Tween(leaves[i * 8], leaves[i * 8]->transform().AnchorPosY(100, 1s))
         .Loops(-1, eng::LoopType::Yoyo);
   engine.Frame(1.0 / 60);

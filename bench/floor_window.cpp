@@ -95,7 +95,7 @@ int main() {
   std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
   for (int l = 0; l < 3; ++l) {
     for (size_t i = 0; i < pixels.size(); i += 4) {
-      pixels[i] = static_cast<unsigned char>(60 * l + (i / 4) % 97);
+      pixels[i] = static_cast<unsigned char>(60 * static_cast<size_t>(l) + (i / 4) % 97);
       pixels[i + 1] = static_cast<unsigned char>(200 - 50 * l);
       pixels[i + 2] = static_cast<unsigned char>((i / 4 / w) % 255);
       pixels[i + 3] = l == 0 ? 255 : 128;

@@ -58,7 +58,7 @@ bool SameKind(const Json& a, const Json& b) {
 // Lays `over` onto `base`; the first setting that does not fit is named in `error`.
 bool Overlay(Json& base, const Json& over, const std::string& prefix, std::string* error) {
   for (auto& [key, value] : over.items()) {
-    const std::string name = prefix.empty() ? key : prefix + "." + key;
+    const std::string name = prefix.empty() ? key : std::string(prefix).append(".").append(key);
     auto it = base.find(key);
     if (it == base.end()) {
       *error = "unknown setting '" + name + "'";

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "desktop/sound_length.h"
@@ -128,7 +129,7 @@ namespace {
 class MixerVoice final : public eng::Voice {
  public:
   MixerVoice(std::shared_ptr<MixerAudioDevice::State> s, uint64_t id, int channel, float volume)
-      : state_(std::move(s)), id_(id), channel_(channel), volume_(volume) {
+      : state_(std::move(s)), id_(id), channel_(channel), volume_(std::clamp(volume, 0.f, 1.f)) {
     Apply();
   }
   bool Playing() const override {
@@ -171,7 +172,7 @@ class MixerVoice final : public eng::Voice {
            state_->channelOwner[channel_] == id_;
   }
   void Apply() {
-    const int v = static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f);
+    const int v = static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME));
     if (channel_ < 0 && state_->musicOwner == id_)
       Mix_VolumeMusic(v);
     else if (Owns())

@@ -50,7 +50,7 @@ bool ParseJapanTime(const char* text, double* wallSeconds) {
     return false;
   if (d > kDays[mo - 1] + (mo == 2 && LeapYear(y) ? 1 : 0)) return false;
   const long long days = DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d));
-  *wallSeconds = static_cast<double>(days * 86400 + h * 3600 + mi * 60 + s - 9 * 3600);
+  *wallSeconds = static_cast<double>(days * 86400 + h * 3600LL + mi * 60LL + s - 9 * 3600LL);
   return true;
 }
 

@@ -128,15 +128,18 @@ bool GlDevice::Init(std::string* error) {
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  // GL takes an attribute's offset in the bound buffer as a pointer.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): that pointer is never dereferenced here
+  auto offset = [](size_t o) { return reinterpret_cast<void*>(o); };
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(eng::Vertex),
-                        reinterpret_cast<void*>(offsetof(eng::Vertex, x)));
+                        offset(offsetof(eng::Vertex, x)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(eng::Vertex),
-                        reinterpret_cast<void*>(offsetof(eng::Vertex, u)));
+                        offset(offsetof(eng::Vertex, u)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(eng::Vertex),
-                        reinterpret_cast<void*>(offsetof(eng::Vertex, r)));
+                        offset(offsetof(eng::Vertex, r)));
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
 

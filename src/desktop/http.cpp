@@ -140,7 +140,7 @@ std::shared_ptr<eng::HttpTransfer> CurlHttp::Send(eng::HttpRequest request) {
   curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
   curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
   for (auto& [k, v] : request.headers)
-    t->headers = curl_slist_append(t->headers, (k + ": " + v).c_str());
+    t->headers = curl_slist_append(t->headers, std::string(k).append(": ").append(v).c_str());
   if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
   if (request.method == eng::HttpRequest::Method::Post) {
     for (auto& [k, v] : request.form) {

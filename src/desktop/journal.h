@@ -14,7 +14,7 @@ namespace desk {
 class Journal {
  public:
   // `file` may be empty: then nothing is written to disk.
-  explicit Journal(std::filesystem::path file = {}, size_t maxFileBytes = 256 * 1024);
+  explicit Journal(std::filesystem::path file = {}, size_t maxFileBytes = size_t{256} * 1024);
 
   // Keeps events for Take(); off in the game, where nobody reads them.
   void SetCapturing(bool capturing) { capturing_ = capturing; }

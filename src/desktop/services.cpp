@@ -48,7 +48,7 @@ bool OnPath(const std::string& program) {
   while (!rest.empty()) {
     auto colon = rest.find(':');
     std::string dir(rest.substr(0, colon));
-    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+    if (!dir.empty() && access((dir + "/").append(program).c_str(), X_OK) == 0) return true;
     if (colon == std::string_view::npos) break;
     rest.remove_prefix(colon + 1);
   }
@@ -82,6 +82,7 @@ DesktopServices::~DesktopServices() {
 void DesktopServices::Launch(const std::vector<std::string>& argv) {
   if (!options_.launchPrograms) return;
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid = 0;

@@ -90,7 +90,7 @@ class TitleFlowTest : public titleflow::GameTest {
       engine->Frame(1.0 / 60);
     }
   }
-  void Step(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+  void Step(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
   std::string SceneName() { return engine->scenes().active().name(); }
   eng::Object* Find(const std::string& path) {
     for (eng::Object* r : engine->scenes().active().roots())

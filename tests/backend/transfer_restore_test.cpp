@@ -72,7 +72,7 @@ TEST_F(TransferRestoreTest, AReceivedSaveReplacesEveryFileAndTheUserKey) {
 }
 
 TEST_F(TransferRestoreTest, ABadPayloadIsRefusedBeforeAnyFileIsTouched) {
-  auto zipOf = [](std::string bytes) { return transfer::EncodePayload(bytes); };
+  auto zipOf = [](const std::string& bytes) { return transfer::EncodePayload(bytes); };
   const std::string before = ReadFile(SaveFile("player"));
   const struct {
     const char* what;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "desktop/audio.h"
 #include "desktop/sound_length.h"
@@ -88,6 +89,13 @@ TEST(MixerAudio, PlaysOnSdlsDummyDevice) {
   EXPECT_FLOAT_EQ(v->Volume(), 0.5f);
   v->Stop();
   EXPECT_FALSE(v->Playing());
+  // Out of range plays clamped, as SetVolume clamps: SDL_mixer leaves a channel's volume as it
+  // was for a negative one.
+  for (auto [asked, played] : {std::pair{-0.5f, 0.f}, std::pair{1.5f, 1.f}}) {
+    auto w = audio->Play(clip, asked, false);
+    EXPECT_FLOAT_EQ(w->Volume(), played) << asked;
+    w->Stop();
+  }
   auto music = audio->Play(clip, 1, true, 0, true);
   EXPECT_TRUE(music->Playing());
   music->Stop();

@@ -126,7 +126,7 @@ TEST_F(ServicesTest, TheLocalJournalFileStaysWithinItsBound) {
   // The newest lines are kept, each whole.
   auto last = text.substr(text.rfind('\n', text.size() - 2) + 1);
   EXPECT_EQ(json::parse(last)["params"]["n"], 199);
-  EXPECT_NO_THROW(json::parse(text.substr(0, text.find('\n'))));
+  EXPECT_TRUE(json::accept(text.substr(0, text.find('\n'))));
 }
 
 TEST(Journal, KeepsNothingUnlessCapturing) {

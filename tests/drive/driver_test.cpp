@@ -334,7 +334,7 @@ TEST(DriverPictures, PicturesLoadThroughTheHostAndAMissingOneIsAComplaint) {
       std::filesystem::temp_directory_path() / ("velmora-pictures-" + std::to_string(::getpid()));
   std::filesystem::create_directories(root / "Sprites/Test");
   std::filesystem::create_directories(root / "Scenes");
-  eng::Image dot{4, 2, std::vector<uint8_t>(4 * 2 * 4, 200)};
+  eng::Image dot{4, 2, std::vector<uint8_t>(size_t{4} * 2 * 4, 200)};
   ASSERT_TRUE(desk::SdlImageDecoder().WritePng(dot, (root / "Sprites/Test/dot.png").c_str()));
   std::ofstream(root / "Scenes/Pictures.xml") << R"(<Scene>
   <Object name="Canvas" anchorMin="0 0" anchorMax="1 1">

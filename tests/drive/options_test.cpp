@@ -16,6 +16,7 @@ struct Parsed {
 Parsed Parse(std::vector<std::string> args, bool driver = false) {
   args.insert(args.begin(), driver ? "velmora-drive" : "velmora");
   std::vector<char*> argv;
+  argv.reserve(args.size());
   for (auto& a : args) argv.push_back(a.data());
   Parsed p;
   p.result = app::ParseOptions(static_cast<int>(argv.size()), argv.data(), driver, &p.options);

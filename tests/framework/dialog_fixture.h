@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -85,7 +86,7 @@ class DialogTest : public ::testing::Test {
   CustomDialogManager* Open(Dialog::Name id) { return DialogManager::Instance().CreateDialog(id); }
 
   void Step(double seconds) {
-    int frames = static_cast<int>(seconds / kFrame + 0.5);
+    int frames = static_cast<int>(std::lround(seconds / kFrame));
     for (int i = 0; i < frames; ++i) engine->Frame(kFrame);
   }
   void Frames(int n) {

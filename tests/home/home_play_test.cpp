@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr auto kStory = SaveKey::SaveFileName::story;
-
 std::string GaugeText(HomeGame& g) {
   auto o = g.game.Find("Home._expCount");
   return o && o->text ? *o->text : "";

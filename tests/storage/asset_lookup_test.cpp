@@ -125,11 +125,11 @@ TEST_F(AssetLookupTest, BundlesOpenOnceFromTheCacheBeforeTheStreamingAssets) {
 
   int calls = 0;
   eng::AtlasPtr got = std::make_shared<eng::SpriteAtlas>("x");
-  AssetBundleManager::GetSpriteAtlasAsync("Item", "", [&](eng::AtlasPtr) { ++calls; });
+  AssetBundleManager::GetSpriteAtlasAsync("Item", "", [&](const eng::AtlasPtr&) { ++calls; });
   EXPECT_EQ(calls, 0) << "an empty key never calls back";
   AssetBundleManager::GetSpriteAtlasAsync("Item", "missing.ab", [&](eng::AtlasPtr a) {
     ++calls;
-    got = a;
+    got = std::move(a);
   });
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(got, nullptr);

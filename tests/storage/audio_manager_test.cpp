@@ -1,4 +1,7 @@
 #include "storage/audio/audio_manager.h"
+
+#include <cmath>
+
 #include "tests/storage/fake_media.h"
 #include "tests/storage/storage_engine.h"
 
@@ -28,7 +31,8 @@ class AudioManagerTest : public StorageTest {
     Restart();
   }
   void Step(double seconds) {
-    for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5); i < n; ++i) engine->Frame(1.0 / 60);
+    for (int i = 0, n = static_cast<int>(std::lround(seconds * 60)); i < n; ++i)
+      engine->Frame(1.0 / 60);
   }
   AudioManager& sound() { return AudioManager::Instance(); }
 

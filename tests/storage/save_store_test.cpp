@@ -122,7 +122,7 @@ TEST_F(SaveStoreTest, ADamagedFileIsKeptAsideAndItsCopyLoaded) {
     save.SetInt(File::player, "Exp", 8).Save();  // the copy holds 7
   }
   const std::string good = ReadFile(SaveFile("player"));
-  for (std::string damaged :
+  for (const std::string& damaged :
        {std::string(), good.substr(0, good.size() / 2), std::string("\x01\x02garbage")}) {
     Write(SaveFile("player"), damaged);
     Restart();

@@ -132,7 +132,8 @@ void ZarnManager::IsMaintenanceServer(ZarnDelegate func, ZarnDelegate maintenanc
   req.statusKey = "state";
   req.url = Url(GET_GAME_STATUS, {std::to_string(_gameID)});
   req.callback = std::move(func);
-  req.handle = [this, maintenanceFunc](const eng::JsonValue& a, int state) {
+  req.handle = [this, maintenanceFunc = std::move(maintenanceFunc)](const eng::JsonValue& a,
+                                                                    int state) {
     if (state == Zarn::GameState::GAME_MAINTENANCE) {
       ShowMaintenanceTitleBackDialog(a["maintenance_common_remarks"].ToString());
       maintenanceFunc();

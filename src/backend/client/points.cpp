@@ -125,7 +125,8 @@ std::string RequestKeyOf(const std::string& dateKey) {
 void ZarnManager::AddPoint(ZarnDelegate func, bool DebugMode, int enumNo,
                            const std::string& dateKey, int freeCount, int reason, int giftID,
                            bool checkInheritance) {
-  auto send = [this, func, DebugMode, enumNo, dateKey, freeCount, reason, giftID] {
+  auto send = [this, func = std::move(func), DebugMode, enumNo, dateKey, freeCount, reason,
+               giftID] {
     if (GetUserKey().empty()) {
       backend::TitleBack();
       return;
@@ -173,7 +174,7 @@ void ZarnManager::MinusPointCount(int enumNo, int minusVal, int useReason, ZarnD
 
 void ZarnManager::UsePoint(ZarnDelegate func, bool DebugMode, const std::string& pointKey,
                            int useReason, const std::string& dateKey, int freeCount) {
-  auto send = [this, func, DebugMode, pointKey, useReason, dateKey, freeCount] {
+  auto send = [this, func = std::move(func), DebugMode, pointKey, useReason, dateKey, freeCount] {
     if (GetUserKey().empty()) {
       backend::TitleBack();
       return;

@@ -28,23 +28,23 @@ void ZarnConfig::Awake() {
   const BackendSettings& settings = BackendHooks::Get().settings;
   switch (zarnConnectServer) {
     case ZarnManager::ZarnConnectServer::LocalhostServer:
-      _CacheFileConnectServer = settings.localContentBase;
+      CacheFileConnectServer = settings.localContentBase;
       client.SetPointData(PointsOf(LocalServerPoints));
       client.SetItemData(ItemsOf(LocalServerItems));
       break;
     case ZarnManager::ZarnConnectServer::TestServer:
-      _CacheFileConnectServer = settings.testContentBase;
+      CacheFileConnectServer = settings.testContentBase;
       client.SetPointData(PointsOf(TestServerPoints));
       client.SetItemData(ItemsOf(TestServerItems));
       break;
     case ZarnManager::ZarnConnectServer::ProductionServer:
-      _CacheFileConnectServer = settings.productionContentBase;
+      CacheFileConnectServer = settings.productionContentBase;
       client.SetPointData(PointsOf(Points));
       client.SetItemData(ItemsOf(Items));
       break;
     case ZarnManager::ZarnConnectServer::None:
       break;
   }
-  CacheFileManager::Instance().SetServer(_CacheFileConnectServer, CacheFileRemotePath);
+  CacheFileManager::Instance().SetServer(CacheFileConnectServer, CacheFileRemotePath);
   client._debugVersion = debugVersion;
 }

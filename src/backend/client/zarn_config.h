@@ -42,11 +42,11 @@ class ZarnConfig : public eng::Component {
       ZarnManager::ZarnConnectServer::LocalhostServer;
   ZarnManager::ZarnUserIDIssue zarnUserIDIssue = ZarnManager::ZarnUserIDIssue::Yes;
   std::string CacheFileRemotePath = "/";
-  std::string _CacheFileConnectServer;
+  std::string CacheFileConnectServer;
   std::vector<eng::Ref<ZarnPointEntry>> Points, TestServerPoints, LocalServerPoints;
   std::vector<eng::Ref<ZarnItemEntry>> Items, TestServerItems, LocalServerItems;
   std::string debugVersion;
-  ENG_FIELDS(zarnConnectServer, zarnUserIDIssue, CacheFileRemotePath, _CacheFileConnectServer,
+  ENG_FIELDS(zarnConnectServer, zarnUserIDIssue, CacheFileRemotePath, CacheFileConnectServer,
              Points, TestServerPoints, LocalServerPoints, Items, TestServerItems, LocalServerItems,
              debugVersion)
 };

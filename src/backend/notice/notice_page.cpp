@@ -67,6 +67,7 @@ class Container : public litehtml::document_container {
   }
   void delete_font(litehtml::uint_ptr) override {}
   int text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) override {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): litehtml hands our font back as an integer
     const Font& f = *reinterpret_cast<Font*>(hFont);
     auto& fonts = eng::Fonts::Current();
     float w = 0;
@@ -76,6 +77,7 @@ class Container : public litehtml::document_container {
   }
   void draw_text(litehtml::uint_ptr, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
                  litehtml::web_color color, const litehtml::position& pos) override {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): litehtml hands our font back as an integer
     const Font& f = *reinterpret_cast<Font*>(hFont);
     const std::string t = text;
     if (t.find_first_not_of(' ') == std::string::npos) return;

@@ -112,7 +112,7 @@ TweenHandle& TweenHandle::Append(TweenSpec motion) {
   return *this;
 }
 
-TweenHandle& TweenHandle::Append(TweenHandle sequence) {
+TweenHandle& TweenHandle::Append(const TweenHandle& sequence) {
   if (!state_ || !sequence.state_ || sequence.state_ == state_) return *this;
   TweenState::Item it;
   it.at = state_->end;

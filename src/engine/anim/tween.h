@@ -93,7 +93,7 @@ class TweenHandle {
   TweenHandle& OnKill(std::function<void()> f);
   // Sequences
   TweenHandle& Append(TweenSpec motion);
-  TweenHandle& Append(TweenHandle sequence);
+  TweenHandle& Append(const TweenHandle& sequence);
   TweenHandle& Join(TweenSpec motion);
   TweenHandle& Insert(Seconds at, TweenSpec motion);
   TweenHandle& Wait(Seconds s);                // appends an interval

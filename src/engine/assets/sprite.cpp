@@ -62,7 +62,8 @@ bool ReadSpriteTable(std::string_view text, Sprite& sprite, std::string* error) 
 }
 
 std::shared_ptr<SpriteAtlas> ReadAtlasTable(std::string_view text, std::string name,
-                                            std::shared_ptr<Texture> texture, std::string* error) {
+                                            const std::shared_ptr<Texture>& texture,
+                                            std::string* error) {
   json j = json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object() || !j.value("sprites", json()).is_object()) {
     if (error) *error = "not an atlas table";
@@ -75,7 +76,7 @@ std::shared_ptr<SpriteAtlas> ReadAtlasTable(std::string_view text, std::string n
     s->texture = texture;
     std::string why;
     if (!ReadEntry(entry, *s, &why)) {
-      if (error) *error = key + ": " + why;
+      if (error) *error = std::string(key).append(": ").append(why);
       return nullptr;
     }
     atlas->Add(std::move(s));

@@ -55,6 +55,7 @@ using AtlasPtr = std::shared_ptr<const SpriteAtlas>;
 bool ReadSpriteTable(std::string_view json, Sprite& sprite, std::string* error);
 // Builds an atlas from its table ({size, sprites: {name: {rect, ppu, pivot, border}}}).
 std::shared_ptr<SpriteAtlas> ReadAtlasTable(std::string_view json, std::string name,
-                                            std::shared_ptr<Texture> texture, std::string* error);
+                                            const std::shared_ptr<Texture>& texture,
+                                            std::string* error);
 
 }  // namespace eng

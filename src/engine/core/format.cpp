@@ -36,7 +36,7 @@ std::pair<std::string, std::string> Digits(double value, int decimals) {
     auto n = static_cast<uint64_t>(std::llround(value * scale));
     std::string all = std::to_string(n);
     if (decimals == 0) return {all, ""};
-    all = PadLeft(all, static_cast<size_t>(decimals + 1), '0');
+    all = PadLeft(all, static_cast<size_t>(decimals) + 1, '0');
     return {all.substr(0, all.size() - decimals), all.substr(all.size() - decimals)};
   }
   std::string s = fmt::format("{:.{}f}", value, decimals);

@@ -1,5 +1,6 @@
 #include "engine/render/clip.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -91,14 +92,15 @@ std::shared_ptr<const ClipSet> ReadClipSet(std::string_view text, std::string* e
       auto prop = tr["property"].get<std::string>();
       auto it = std::find_if(std::begin(kProperties), std::end(kProperties),
                              [&](auto& p) { return p.name == prop; });
-      if (it == std::end(kProperties)) return fail(where + ": unknown property " + prop);
+      if (it == std::end(kProperties))
+        return fail(fmt::format("{}: unknown property {}", where, prop));
       track.property = it->property;
       if (!tr.contains("keys") || !tr["keys"].is_array() || tr["keys"].empty())
         return fail(where + ": needs keys");
       for (auto& k : tr["keys"]) {
         ClipKey key;
         std::string why;
-        if (!ReadKey(k, track.property, key, why)) return fail(where + ": " + why);
+        if (!ReadKey(k, track.property, key, why)) return fail(fmt::format("{}: {}", where, why));
         last = std::max(last, key.time);
         track.keys.push_back(std::move(key));
       }

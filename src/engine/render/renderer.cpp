@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -16,8 +17,9 @@ bool SameState(const DrawState& a, const DrawState& b) {
   bool sameClip = a.clip.has_value() == b.clip.has_value() &&
                   (!a.clip || (a.clip->x == b.clip->x && a.clip->y == b.clip->y &&
                                a.clip->width == b.clip->width && a.clip->height == b.clip->height));
-  bool sameBounds = a.material != MaterialKind::Blur ||
-                    std::memcmp(a.uvBounds, b.uvBounds, sizeof a.uvBounds) == 0;
+  bool sameBounds =
+      a.material != MaterialKind::Blur ||
+      std::equal(std::begin(a.uvBounds), std::end(a.uvBounds), std::begin(b.uvBounds));
   return a.texture == b.texture && a.material == b.material && a.param == b.param &&
          a.blend == b.blend && sameClip && sameBounds && a.stencil == b.stencil &&
          a.stencilRef == b.stencilRef && a.maskInteraction == b.maskInteraction &&
@@ -32,6 +34,7 @@ struct Fnv {
   }
   template <class T>
   void Value(const T& v) {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): a texture pointer is hashed as the address
     Bytes(&v, sizeof v);
   }
 };

@@ -1,5 +1,6 @@
 #include "engine/render/sprite_set.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace eng {
@@ -44,14 +45,14 @@ std::shared_ptr<SpriteSet> ReadSpriteSetTable(std::string_view text, std::string
     }
     for (auto& [label, sprite] : labels.items()) {
       if (!sprite.is_string()) {
-        if (error) *error = category + "/" + label + " is not a sprite name";
+        if (error) *error = fmt::format("{}/{} is not a sprite name", category, label);
         return nullptr;
       }
       auto s = atlas.GetSprite(sprite.get<std::string>());
       if (!s) {
         if (error)
-          *error =
-              category + "/" + label + ": the atlas has no sprite " + sprite.get<std::string>();
+          *error = fmt::format("{}/{}: the atlas has no sprite {}", category, label,
+                               sprite.get<std::string>());
         return nullptr;
       }
       set->Add(category, label, s);

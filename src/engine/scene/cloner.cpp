@@ -53,8 +53,9 @@ std::unique_ptr<Object> Cloner::Copy(const Object& original, const ComponentRegi
     auto it = map.find(t);
     return it == map.end() ? t : it->second;
   };
+  // Captured by copy: not every compiler lets a lambda capture a structured binding yet.
   for (auto& [from, to] : pairs)
-    from->Fields().ForEach([&](const FieldInfo& f) {
+    from->Fields().ForEach([&, from = from, to = to](const FieldInfo& f) {
       if (f.copy) f.copy(*to, *from, remap);
     });
   return root;

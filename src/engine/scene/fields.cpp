@@ -118,7 +118,7 @@ const Object* TargetObject(const Trackable* t) {
 std::string Describe(const Object* o) {
   if (!o) return "nothing";
   std::string path = o->name();
-  for (const Object* p = o->parent(); p; p = p->parent()) path = p->name() + "/" + path;
+  for (const Object* p = o->parent(); p; p = p->parent()) path.insert(0, p->name() + "/");
   return "'" + path + "'";
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -131,7 +130,7 @@ template <class T>
 T* Object::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy()) return nullptr;
   if (auto* t = GetComponent<T>()) return t;
-  for (Object* c : children_ | std::views::transform([](auto& p) { return p.get(); }))
+  for (const auto& c : children_)
     if (auto* t = c->GetComponentInChildren<T>(includeInactive)) return t;
   return nullptr;
 }

@@ -61,7 +61,7 @@ bool ApplyObjectAttributes(Object& o, const TemplateAttributes& attrs, bool pare
     } else if (k != "rect") {
       return *error = "unknown attribute '" + k + "' of Object", false;
     }
-    if (!ok) return *error = "bad value '" + v + "' for " + k, false;
+    if (!ok) return *error = std::string("bad value '").append(v).append("' for ").append(k), false;
   }
   return true;
 }

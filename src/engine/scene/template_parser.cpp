@@ -1,5 +1,6 @@
 #include "engine/scene/template_parser.h"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -219,7 +220,7 @@ class Parser {
         continue;
       }
       const FieldInfo* f = FindField(*c, k);
-      if (!f) return Fail(n, "unknown field '" + k + "' of " + type);
+      if (!f) return Fail(n, fmt::format("unknown field '{}' of {}", k, type));
       given.insert(k);
       if (f->isReference) {
         std::erase_if(refs_, [&](auto& r) { return r.component == c && r.field == f; });
@@ -228,8 +229,8 @@ class Parser {
       }
       std::string err;
       if (!f->setText(*c, v, &err))
-        return Fail(
-            n, "bad value '" + v + "' for " + type + "." + k + (err.empty() ? "" : ": " + err));
+        return Fail(n, fmt::format("bad value '{}' for {}.{}{}", v, type, k,
+                                   err.empty() ? "" : ": " + err));
     }
     if (fresh)
       c->Fields().ForEach([&](const FieldInfo& f) {
@@ -254,7 +255,7 @@ class Parser {
       if (k == "Override") {
         std::string path = c.attribute("path").value();
         Object* target = path.empty() || path == "." ? copy.get() : copy->Find(path);
-        if (!target) return Fail(c, "no object '" + path + "' in " + name), nullptr;
+        if (!target) return Fail(c, fmt::format("no object '{}' in {}", path, name)), nullptr;
         if (!ApplyObject(*target, c, false, {"path"})) return nullptr;
         if (!BuildChildren(*target, c, true)) return nullptr;
       } else if (k == "Object" || k == "Include") {
@@ -293,7 +294,7 @@ class Parser {
             return;
           }
           if (!r.field->bind(*r.component, target, &err)) {
-            FailAt(r.line, field + " " + err);
+            FailAt(r.line, fmt::format("{} {}", field, err));
             return;
           }
         }
@@ -306,7 +307,7 @@ class Parser {
         target = top.name() == r.field->name ? &top : top.FindDeep(r.field->name);
       }
       if (target && !r.field->bind(*r.component, target, &err)) {
-        FailAt(r.line, field + " " + err);
+        FailAt(r.line, fmt::format("{} {}", field, err));
         return;
       }
     }

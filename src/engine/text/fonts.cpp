@@ -69,7 +69,7 @@ Fonts& Fonts::Current() {
   return *h.fonts;
 }
 
-Fonts::Fonts(GraphicsDevice* gpu, std::filesystem::path fontRoot) : gpu_(gpu) {
+Fonts::Fonts(GraphicsDevice* gpu, const std::filesystem::path& fontRoot) : gpu_(gpu) {
   FT_Library lib = nullptr;
   if (FT_Init_FreeType(&lib) != 0) {
     LogError("FreeType does not start");

@@ -29,7 +29,7 @@ struct GlyphImage {
 class Fonts {
  public:
   // Finds the font files under `fontRoot`. Without a device glyphs are measured but not drawn.
-  explicit Fonts(GraphicsDevice* gpu, std::filesystem::path fontRoot = "/usr/share/fonts");
+  explicit Fonts(GraphicsDevice* gpu, const std::filesystem::path& fontRoot = "/usr/share/fonts");
   ~Fonts();
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;

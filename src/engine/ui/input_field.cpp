@@ -102,14 +102,14 @@ std::u32string InputField::Filter(std::u32string_view in, int at) const {
   return out;
 }
 
-void InputField::SetText(std::string text) {
-  SetFromCode(std::move(text), true);
+void InputField::SetText(const std::string& text) {
+  SetFromCode(text, true);
 }
-void InputField::SetTextWithoutNotify(std::string text) {
-  SetFromCode(std::move(text), false);
+void InputField::SetTextWithoutNotify(const std::string& text) {
+  SetFromCode(text, false);
 }
 
-void InputField::SetFromCode(std::string text, bool notify) {
+void InputField::SetFromCode(const std::string& text, bool notify) {
   chars_.clear();
   std::u32string in = Filter(DecodeUtf8(text), 0);
   if (_characterLimit > 0 && static_cast<int>(in.size()) > _characterLimit)

@@ -29,8 +29,8 @@ class InputField : public Selectable, public ISelectHandler, public ITextHandler
  public:
   const std::string& text() const { return _text; }
   // Sets the text as code would (limit and content type applied); listeners hear a change.
-  void SetText(std::string text);
-  void SetTextWithoutNotify(std::string text);
+  void SetText(const std::string& text);
+  void SetTextWithoutNotify(const std::string& text);
   int characterLimit() const { return _characterLimit; }
   void SetCharacterLimit(int limit);
   ContentType contentType() const { return _contentType; }
@@ -76,7 +76,7 @@ class InputField : public Selectable, public ISelectHandler, public ITextHandler
   void Insert(std::u32string_view s);
   void DeleteSelection();
   void Refresh();
-  void SetFromCode(std::string text, bool notify);
+  void SetFromCode(const std::string& text, bool notify);
   void AttachCaret();
 
   Ref<Text> _textComponent;

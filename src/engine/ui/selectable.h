@@ -16,7 +16,6 @@
 namespace eng::ui {
 
 class Graphic;
-class Image;
 
 enum class Transition { None, ColorTint, SpriteSwap };
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };

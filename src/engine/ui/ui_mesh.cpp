@@ -29,7 +29,7 @@ void AddToDrawList(const UiMesh& mesh, const Affine& m, float alpha, const SortK
   verts.reserve(mesh.vertices.size());
   indices.reserve(mesh.vertices.size());
   // One call takes at most 65536 vertices; longer meshes go in pieces of whole triangles.
-  constexpr size_t kChunk = 65535 / 3 * 3;
+  constexpr size_t kChunk = size_t{65535} / 3 * 3;
   for (size_t start = 0; start < mesh.vertices.size(); start += kChunk) {
     verts.clear();
     indices.clear();

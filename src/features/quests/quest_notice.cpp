@@ -73,32 +73,33 @@ void QuestNotice::ProgressSliderAnimation(Finish action) {
   const QuestProgress p =
       QuestManager::Instance().GetProgressValue(_quest, _type == QuestType::Daily);
   const float fill = p.target > 0 ? p.current / p.target : 1.0f;
-  eng::Tween(this, _gauge->FillTo(fill, Seconds(0.3f))).OnComplete([this, p, fill, action] {
-    if (fill < 1) {
-      ProgressText(p.current, p.target);
-      eng::Sequence(this)
-          .Wait(Seconds(1.1f))
-          .Append(_canvasGroup->FadeTo(0, Seconds(0.25f)))
-          .Then([this, action] {
-            if (action) action(false);
-            Remove();
-          });
-      return;
-    }
-    UpdateProgressText(fill);
-    eng::Tween(this, _root->transform().ScaleTo(1.1f, Seconds(0.2f)))
-        .Ease(eng::Ease::Linear)
-        .Loops(2, eng::LoopType::Yoyo)
-        .OnComplete([this, action] {
+  eng::Tween(this, _gauge->FillTo(fill, Seconds(0.3f)))
+      .OnComplete([this, p, fill, action = std::move(action)] {
+        if (fill < 1) {
+          ProgressText(p.current, p.target);
           eng::Sequence(this)
-              .Wait(Seconds(0.7f))
+              .Wait(Seconds(1.1f))
               .Append(_canvasGroup->FadeTo(0, Seconds(0.25f)))
               .Then([this, action] {
-                if (action) action(true);
+                if (action) action(false);
                 Remove();
               });
-        });
-  });
+          return;
+        }
+        UpdateProgressText(fill);
+        eng::Tween(this, _root->transform().ScaleTo(1.1f, Seconds(0.2f)))
+            .Ease(eng::Ease::Linear)
+            .Loops(2, eng::LoopType::Yoyo)
+            .OnComplete([this, action] {
+              eng::Sequence(this)
+                  .Wait(Seconds(0.7f))
+                  .Append(_canvasGroup->FadeTo(0, Seconds(0.25f)))
+                  .Then([this, action] {
+                    if (action) action(true);
+                    Remove();
+                  });
+            });
+      });
 }
 
 void QuestNotice::LeftSwipeAnimation() {

@@ -137,7 +137,7 @@ void CommonManager::ShowNameChangeDialog(Action onCloseAction, bool enableCloseB
     });
   eng::Ref<CustomDialogManager> self(d);
   d->AddAction(
-      [self, fieldRef, onCloseAction] {
+      [self, fieldRef, onCloseAction = std::move(onCloseAction)] {
         if (!self || !fieldRef) return;
         if (fieldRef->IsValidate() == Constant::NameValidateSuccess) {
           fieldRef->SaveName();
@@ -169,7 +169,7 @@ void CommonManager::CreateMovieNotReady(Action closeCallback) {
       [self, page] {
         if (self) MovieNotReadyUpdatePage(*self, ++*page);
       },
-      [closeCallback] {
+      [closeCallback = std::move(closeCallback)] {
         if (closeCallback) closeCallback();
       });
 }
@@ -193,7 +193,7 @@ void CommonManager::ShowShopAttention(Action actionClose) {
   if (!d) return;
   eng::Ref<CustomDialogManager> self(d);
   d->AddAction(
-      [self, actionClose] {
+      [self, actionClose = std::move(actionClose)] {
         SaveDialogBrowsed(Dialog::Name::ShopAttention, std::nullopt, true);
         if (self) self->HideDialog(actionClose);
       },

@@ -38,7 +38,7 @@ void DialogManager::endAnimation(Action finishAction, bool isFinishActionShowDia
     eng::Tween(this, close.MoveLocalY(LocalY(_btnClose->object()) - 1500, eng::Seconds(0.2f)));
   }
   eng::Object* self = &object();
-  auto finish = [finishAction, self] {
+  auto finish = [finishAction = std::move(finishAction), self] {
     if (finishAction) finishAction();
     eng::Destroy(self);
   };
@@ -61,7 +61,7 @@ void DialogManager::RunEndAnimation(eng::Object* dialogObject, Action finishActi
   auto* group = dialogObject->GetComponent<eng::ui::CanvasGroup>();
   auto fade = eng::Tween(dialogObject, group->FadeTo(0, eng::Seconds(0.25f)));
   if (hadGroup) fade.Delay(eng::Seconds(0.1f));
-  fade.OnComplete([dialogObject, finishAction] {
+  fade.OnComplete([dialogObject, finishAction = std::move(finishAction)] {
     if (finishAction) finishAction();
     eng::Destroy(dialogObject);
   });

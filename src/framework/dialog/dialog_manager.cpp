@@ -94,7 +94,7 @@ bool DialogManager::SetDialog(int dialogID, const eng::JsonValue& dialogInfo,
     SetTab(dialogInfo["Tabs"], defaultDialogInfo, 1);
   _btnClose->object().SetActive(dialogInfo["EnableBottomCenterCloseButton"].ToBool());
   _btnClose->OnClick(
-      [this, actClose] {
+      [this, actClose = std::move(actClose)] {
         if (IsClosing()) return;
         CloseStep();
         if (actClose) actClose();
@@ -132,8 +132,8 @@ void DialogManager::CloseStep() {
   MessageCenter::Instance().PostNotification(this, "dialogActionCommonClose", data);
 }
 
-void DialogManager::AddAction(Action actionCenter, Action actionLeft, Action actionRight,
-                              Action actionClose) {
+void DialogManager::AddAction(const Action& actionCenter, const Action& actionLeft,
+                              const Action& actionRight, const Action& actionClose) {
   auto guarded = [this](Action a) -> Action {
     return [this, a = std::move(a)] {
       if (!IsClosing()) a();

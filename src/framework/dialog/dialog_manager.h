@@ -46,7 +46,8 @@ class DialogManager : public DialogBase {
   // Binds the caller's actions (each may be empty) with a span of 100 ms to every button whose
   // name holds "CenterInDialog", "LeftInDialog" or "RightInDialog"; the close action runs after
   // the close button's own closing.
-  void AddAction(Action actionCenter, Action actionLeft, Action actionRight, Action actionClose);
+  void AddAction(const Action& actionCenter, const Action& actionLeft, const Action& actionRight,
+                 const Action& actionClose);
 
   // Closes the dialog: slides it out in 0.2 s, then runs `finishAction` and destroys it. With
   // `isFinishActionShowDialog` the backdrop stays dark for the next dialog. Runs once.

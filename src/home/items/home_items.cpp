@@ -56,5 +56,5 @@ void HomeItems::Open(Dialog::Name dialog, int amount, Zarn::Item item, std::func
   SetTextActive(d, 4, false);
   FormatOwn(Text(d, 1), eng::Format("{0:#,0}", count), eng::Format("{0:#,0}", count - 1));
   SetActive(Button(d, 1), false);
-  d->AddAction([d, use] { d->HideDialog(use); }, {}, {}, {});
+  d->AddAction([d, use = std::move(use)] { d->HideDialog(use); }, {}, {}, {});
 }

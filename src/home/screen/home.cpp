@@ -102,7 +102,7 @@ void Home::Hide() {
   ScreenBase::Hide();
 }
 
-bool Home::ShowAction2Interruption(Action actionClose) {
+bool Home::ShowAction2Interruption(const Action& actionClose) {
   _actionInterruptionComplete = {};
   bool resumed = false;
   if (PlayerManager::GetFeverFlag()) {
@@ -164,7 +164,7 @@ void Home::CheckHighLowMovieInterruptionExp(Action actionClose) {
   if (auto* t = d->TxtTitle()) t->SetText(Constant::HighLow_MovieResult_Title);
   if (auto* t = Text(d, 0)) t->SetText(eng::Format("+{0}", bonus));
   if (auto* t = Text(d, 1)) t->SetText(eng::Format(Constant::HighLow_MovieResult_Failed, bonus));
-  d->AddAction({}, {}, {}, [bonus, actionClose] {
+  d->AddAction({}, {}, {}, [bonus, actionClose = std::move(actionClose)] {
     if (StoryManager::NowStoryLevelProperty().Value() == StoryLevel::Clear ||
         ExpManager::ExpProperty().Value() == ExpManager::GetExp() + bonus)
       ScreenFade::TapEnabled();

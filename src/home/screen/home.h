@@ -41,7 +41,7 @@ class Home : public ScreenBase {
   void Show() override;
   void Hide() override;
 
-  bool ShowAction2Interruption(Action actionClose);
+  bool ShowAction2Interruption(const Action& actionClose);
   void ShowAction3AppNotice();
   void StartInterruptionComplete(bool excludingLevelUp);
   bool IsNotHaveInterruptionStory() const;

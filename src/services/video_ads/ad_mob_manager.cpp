@@ -77,7 +77,7 @@ void AdMobManager::ShowRewardVideo(Action onAdFailedToLoad, Action onAdOpening, 
   _rewardVideo->Show();
 }
 
-void AdMobManager::RequestRewardBasedVideo(Action) {
+void AdMobManager::RequestRewardBasedVideo(const Action& /*onAdLoaded*/) {
   _retryAt = -1;
   _rewardVideo->Load(AdUnitId());
 }

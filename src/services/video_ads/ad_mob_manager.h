@@ -35,7 +35,7 @@ class AdMobManager : public eng::Component {
   void ShowRewardVideo(Action onAdFailedToLoad, Action onAdOpening, Action onAdStarted,
                        Action onAdRewarded, Action onAdClosed, Action onAdLeavingApplication,
                        Action onAdSkip);
-  void RequestRewardBasedVideo(Action onAdLoaded);
+  void RequestRewardBasedVideo(const Action& onAdLoaded);
   void SetRewardVideoBgmVolume();
   void RemoveBannerBack();
 

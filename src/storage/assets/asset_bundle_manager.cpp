@@ -174,13 +174,14 @@ std::optional<std::vector<uint8_t>> AssetBundleManager::GetAsset<std::vector<uin
 void AssetBundleManager::GetSpriteAtlasAsync(const std::string& spriteAtlasName,
                                              const std::string& keyName,
                                              std::function<void(eng::AtlasPtr)> callback) {
-  GetAssetBundle(keyName, [spriteAtlasName, callback = std::move(callback)](BundlePtr bundle) {
-    if (callback) callback(bundle ? AtlasFrom(*bundle, spriteAtlasName) : nullptr);
-  });
+  GetAssetBundle(keyName,
+                 [spriteAtlasName, callback = std::move(callback)](const BundlePtr& bundle) {
+                   if (callback) callback(bundle ? AtlasFrom(*bundle, spriteAtlasName) : nullptr);
+                 });
 }
 
 void AssetBundleManager::GetAssetBundle(const std::string& keyName, AssetBundleCallBack callback) {
-  LoadAssetBundleFromCache(keyName, [keyName, callback](BundlePtr bundle) {
+  LoadAssetBundleFromCache(keyName, [keyName, callback = std::move(callback)](BundlePtr bundle) {
     if (bundle) {
       callback(std::move(bundle));
       return;
@@ -191,7 +192,7 @@ void AssetBundleManager::GetAssetBundle(const std::string& keyName, AssetBundleC
 }
 
 void AssetBundleManager::LoadAssetBundleFromCache(const std::string& keyName,
-                                                  AssetBundleCallBack callback) {
+                                                  const AssetBundleCallBack& callback) {
   if (keyName.empty() || !callback) return;
   auto& refs = Reg().refs;
   auto it = refs.find(keyName);
@@ -199,7 +200,7 @@ void AssetBundleManager::LoadAssetBundleFromCache(const std::string& keyName,
 }
 
 void AssetBundleManager::LoadAssetBundleFromTemporaryCacheAndStreamignAssets(
-    const std::string& keyName, AssetBundleCallBack callback) {
+    const std::string& keyName, const AssetBundleCallBack& callback) {
   if (keyName.empty() || !callback) return;
   const std::string file = FindBundleFile(keyName);
   callback(file.empty() ? nullptr : OpenNow(keyName, file));

@@ -44,9 +44,10 @@ class AssetBundleManager {
   static void GetSpriteAtlasAsync(const std::string& spriteAtlasName, const std::string& keyName,
                                   std::function<void(eng::AtlasPtr)> callback);
   static void GetAssetBundle(const std::string& keyName, AssetBundleCallBack callback);
-  static void LoadAssetBundleFromCache(const std::string& keyName, AssetBundleCallBack callback);
-  static void LoadAssetBundleFromTemporaryCacheAndStreamignAssets(const std::string& keyName,
-                                                                  AssetBundleCallBack callback);
+  static void LoadAssetBundleFromCache(const std::string& keyName,
+                                       const AssetBundleCallBack& callback);
+  static void LoadAssetBundleFromTemporaryCacheAndStreamignAssets(
+      const std::string& keyName, const AssetBundleCallBack& callback);
 
   // Opens a bundle without blocking the frame; the caller starts the routine on its component.
   static eng::Routine LoadAssetBundleAsync(std::string keyName, std::function<void()> action = {});

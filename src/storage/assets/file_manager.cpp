@@ -195,7 +195,7 @@ eng::SpritePtr FileManager::GetSpriteFromLocalFile(const std::string& path, floa
 }
 
 std::string FileManager::GetSpritePath(const std::string& path) const {
-  const std::string resource = ResourcePath(path);
+  std::string resource = ResourcePath(path);
   if (eng::Assets::Current().FindSprite(resource)) return resource;
   const std::string file = fs::path(path).filename().string();
   if (!fs::path(file).has_extension()) {

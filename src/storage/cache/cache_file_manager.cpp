@@ -1,5 +1,7 @@
 #include "storage/cache/cache_file_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -288,7 +290,7 @@ eng::JsonValue CacheFileManager::ParsePlaformFiles(const fs::path& basePath, int
     archive += ".zip";
     const auto bytes = fs::is_regular_file(archive, ec) ? fs::file_size(archive, ec) : 0;
     info.Set("zipFileSize", static_cast<double>(bytes) / 1000000.0);
-    info.Set("dlPath", RemotePath() + platform + "/" + name + ".zip");
+    info.Set("dlPath", fmt::format("{}{}/{}.zip", RemotePath(), platform, name));
     std::vector<std::string> names;
     for (auto& f : fs::directory_iterator(z, ec))
       if (f.is_regular_file(ec) && f.path().filename() != ".DS_Store")
@@ -296,7 +298,7 @@ eng::JsonValue CacheFileManager::ParsePlaformFiles(const fs::path& basePath, int
     std::sort(names.begin(), names.end());
     eng::JsonValue files = eng::JsonValue::Array();
     for (auto& n : names) {
-      eng::LogInfo(name + "の中のファイル" + n);
+      eng::LogInfo(fmt::format("{}の中のファイル{}", name, n));
       files.Push(n);
     }
     info.Set("files", files);

@@ -31,7 +31,7 @@ std::optional<std::string> Run(bool encrypt, std::string_view in, std::string_vi
                        static_cast<int>(in.size())) != 1)
     return std::nullopt;
   if (EVP_CipherFinal_ex(ctx.get(), o + n1, &n2) != 1) return std::nullopt;
-  out.resize(static_cast<size_t>(n1 + n2));
+  out.resize(static_cast<size_t>(n1) + static_cast<size_t>(n2));
   return out;
 }
 

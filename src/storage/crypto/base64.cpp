@@ -51,6 +51,7 @@ std::optional<std::string> Decode(std::string_view text) {
       continue;
     }
     if (padding) return std::nullopt;  // data after padding
+    // NOLINTNEXTLINE(bugprone-signed-char-misuse): the table is signed for its -1, "not base64"
     int v = kTable[static_cast<unsigned char>(c)];
     if (v < 0) return std::nullopt;
     acc = (acc << 6) | static_cast<uint32_t>(v);

@@ -38,7 +38,8 @@ std::optional<SaveTable> ParseObject(std::string_view text) {
 }  // namespace
 
 std::string Encode(const SaveTable& table) {
-  nlohmann::json keys = nlohmann::json::array(), values = nlohmann::json::array();
+  nlohmann::ordered_json keys = nlohmann::ordered_json::array(),
+                         values = nlohmann::ordered_json::array();
   for (auto& [k, v] : table.Pairs()) {
     keys.push_back(k);
     values.push_back(v);

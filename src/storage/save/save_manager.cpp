@@ -282,6 +282,7 @@ bool SaveManager::Zip() {
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     void* copy = std::malloc(bytes.size() + 1);
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the archive takes bytes, not a C string
     if (copy) std::memcpy(copy, bytes.data(), bytes.size());
     zip_source_t* src = copy ? zip_source_buffer(z, copy, bytes.size(), 1) : nullptr;
     if (!src && copy) std::free(copy);

@@ -38,7 +38,7 @@ ChoiceButton* ChoiceLayer::AddButton(const eng::JsonValue& choice, Action onClic
   button->Param(value);
   button->SetIsCreateHeartEffect(_isCreateHeartEffect);
   button->SetButtonAction([this] { DisabledAllButton(); },
-                          [this, onClickAction] {
+                          [this, onClickAction = std::move(onClickAction)] {
                             ChangeChoiceState(false, true);
                             if (onClickAction) onClickAction();
                           },

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/tween.h"
@@ -31,7 +32,7 @@ class StoryStage {
   };
   // `owner` owns the tweens; `busy` is the player's busy flag.
   StoryStage(eng::Component* owner, Parts parts, bool* busy)
-      : _owner(owner), _parts(parts), _busy(busy) {}
+      : _owner(owner), _parts(std::move(parts)), _busy(busy) {}
 
   void SetTables(const eng::JsonValue& bgs) { _nodeBgs = bgs; }
   // Background ids: the first is the background, further ones overlays. `fade` is the

@@ -67,7 +67,7 @@ TEST_F(TweenTest, NamedEases) {
   };
   for (auto& c : cases) EXPECT_NEAR(Evaluate(c.ease, 0.5f), c.atHalf, 1e-4) << int(c.ease);
   for (int e = 0; e <= int(Ease::Flash); ++e) {
-    EXPECT_FLOAT_EQ(Evaluate(Ease(e), 0), e == int(Ease::Flash) ? 0 : 0) << e;
+    EXPECT_FLOAT_EQ(Evaluate(Ease(e), 0), 0) << e;
     EXPECT_FLOAT_EQ(Evaluate(Ease(e), 1), 1) << e;
   }
   // In-out eases are symmetric about the middle.

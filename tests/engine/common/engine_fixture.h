@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ class EngineTest : public ::testing::Test {
 
   // Runs frames of 1/60 s for `seconds`.
   void Step(double seconds) {
-    int frames = static_cast<int>(seconds / kFrame + 0.5);
+    int frames = static_cast<int>(std::lround(seconds / kFrame));
     for (int i = 0; i < frames; ++i) engine->Frame(kFrame);
   }
   void Frames(int n, double each = kFrame) {

@@ -27,6 +27,7 @@ TEST(Enum, NamesAndBack) {
 TEST(Random, TheSameSeedGivesTheSameSequence) {
   auto draw = [] {
     std::vector<int> v;
+    v.reserve(20);
     for (int i = 0; i < 20; ++i) v.push_back(Random::Range(0, 6));
     return v;
   };

@@ -3,6 +3,7 @@
 // screen points, as a finger gives them.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/time.h"
@@ -40,7 +41,7 @@ class HomeLifeTest : public StoryEngineTest {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine->Frame(1.0 / 60);
   }
-  void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+  void Seconds(double s) { Frames(static_cast<int>(std::lround(s * 60))); }
 
   // A finger's tap at a point of the layout (units, origin at the centre, y up).
   void TapAt(eng::Vec2 world) { TapPixels(eng::Renderer::Current().WorldToScreen(world)); }

@@ -3,6 +3,7 @@
 // frame its own shade of blue at alpha 0.8), a still picture and a pattern table over them.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/random.h"
@@ -78,7 +79,7 @@ class CharacterScene : public eng::test::SceneDraw {
   };
   std::vector<Change> WatchEye(const LayeredCharacter& g, double seconds, double dt = 0.01) {
     std::vector<Change> out{{0, EyeShown(g)}};
-    const int frames = static_cast<int>(seconds / dt + 0.5);
+    const int frames = static_cast<int>(std::lround(seconds / dt));
     for (int i = 1; i <= frames; ++i) {
       engine->Frame(dt);
       if (EyeShown(g) != out.back().shown) out.push_back({i * dt, EyeShown(g)});
@@ -87,6 +88,7 @@ class CharacterScene : public eng::test::SceneDraw {
   }
   static std::vector<std::string> Shown(const std::vector<Change>& changes) {
     std::vector<std::string> out;
+    out.reserve(changes.size());
     for (auto& c : changes) out.push_back(c.shown.substr(c.shown.size() - 5));
     return out;
   }

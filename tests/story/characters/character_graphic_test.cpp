@@ -56,7 +56,8 @@ TEST_F(TutorialGraphic, AChangedEyeClosesOpensWaitsAndBlinksInOneRoutine) {
 }
 
 TEST_F(TutorialGraphic, AnyShadowPartStopsBlinking) {
-  for (std::vector<int> patterns : {std::vector<int>{1, 101, 900}, std::vector<int>{1, 900, 101}}) {
+  for (const std::vector<int>& patterns :
+       {std::vector<int>{1, 101, 900}, std::vector<int>{1, 900, 101}}) {
     Show(CharacterEntry(1, patterns));
     EXPECT_TRUE(graphic->IsOnShadow());
     Step(1);

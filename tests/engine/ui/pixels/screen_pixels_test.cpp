@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "desktop/window.h"
@@ -79,7 +80,7 @@ const Color kPink = Color::Hex(0xff63a1), kSlate = Color::Hex(0x434656),
             kText = Color::Hex(0x4c4c4c), kWhite{1, 1, 1, 1};
 
 bool Near(Rgba got, Color want) {
-  auto ch = [](float v) { return static_cast<int>(v * 255 + 0.5f); };
+  auto ch = [](float v) { return static_cast<int>(std::lround(v * 255)); };
   return std::abs(got.r - ch(want.r)) <= 8 && std::abs(got.g - ch(want.g)) <= 8 &&
          std::abs(got.b - ch(want.b)) <= 8;
 }
