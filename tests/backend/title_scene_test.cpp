@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/screens/shell_components.h"
+#include "tests/backend/scripted_http.h"
 #include "tests/backend/title_devices_fixture.h"
 
 // What the title asks of the phone's services.
@@ -35,9 +36,15 @@ class RecordingServices : public eng::DeviceServices {
 
 class TitleSceneTest : public DevicesTest {
  protected:
-  void Open() {
+  // The title on a phone of its own against the local server, or on the answers of `scripted`.
+  void Open(bool onScript = false) {
     services = &recorded;
-    Device("phone");
+    if (onScript) {
+      BackendTest::Start(scripted, "http://127.0.0.1:1");
+      client->SaveUserKey("abcd1234efgh5678");
+    } else {
+      Device("phone");
+    }
     RegisterTitleFlowComponents(engine->registry());
     RegisterShellComponents(engine->registry());
     eng::SceneManager::LoadScene("ZarnTitleScene");
@@ -65,8 +72,9 @@ class TitleSceneTest : public DevicesTest {
     Frames(1);
   }
   // The button of an open generic dialog whose name holds `position` ("CenterInDialog").
-  eng::Object* DialogButton(const std::string& position) {
-    eng::Object* canvas = eng::SceneManager::FindWithTag("DialogCanvas");
+  eng::Object* DialogButton(const std::string& position,
+                            const std::string& canvasTag = "DialogCanvas") {
+    eng::Object* canvas = eng::SceneManager::FindWithTag(canvasTag);
     eng::Object* found = nullptr;
     std::function<void(eng::Object*)> walk = [&](eng::Object* o) {
       if (found || o->destroyed() || !o->activeInHierarchy()) return;
@@ -77,7 +85,20 @@ class TitleSceneTest : public DevicesTest {
     if (canvas) walk(canvas);
     return found;
   }
+  // One connection error showing `code` and no start button; its button goes back to the title,
+  // which starts it again.
+  void ExpectConnectionErrorBackToTitle(const std::string& code) {
+    const auto dialogs = ErrorDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].first, "接続エラー");
+    EXPECT_NE(dialogs[0].second.find("エラーコード : " + code), std::string::npos)
+        << dialogs[0].second;
+    EXPECT_FALSE(Shown("Canvas/Title/_btnMainScene"));
+    Tap(DialogButton("CenterInDialog", "ErrorDialogCanvas"));
+    EXPECT_EQ(titleBacks, 1);
+  }
   RecordingServices recorded;
+  ScriptedHttp scripted;
 };
 
 TEST_F(TitleSceneTest, AFirstStartRegistersAsksForTheTermsAndGoesToLoading) {
@@ -129,21 +150,25 @@ TEST_F(TitleSceneTest, ANewUserRequestThatFailsShowsTheConnectionErrorWithMinusO
   server->Stop();
   Open();
   Wait(5);
-  const auto dialogs = ErrorDialogs();
-  ASSERT_EQ(dialogs.size(), 1u);
-  EXPECT_EQ(dialogs[0].first, "接続エラー");
-  EXPECT_NE(dialogs[0].second.find("エラーコード : -1"), std::string::npos) << dialogs[0].second;
-  EXPECT_FALSE(Shown("Canvas/Title/_btnMainScene"));
-  // The dialog's button goes back to the title, which starts it again.
-  eng::Object* yes = nullptr;
-  std::function<void(eng::Object*)> walk = [&](eng::Object* o) {
-    if (yes || !o->activeInHierarchy()) return;
-    if (o->name().find("CenterInDialog") != std::string::npos) yes = o;
-    for (eng::Object* c : o->children()) walk(c);
+  ExpectConnectionErrorBackToTitle("-1");
+}
+
+// A point load answered with a redirect is neither a success nor a failure to the client, which
+// then shows nothing; the title must not wait on its background for good.
+TEST_F(TitleSceneTest, APointLoadAnsweredWithARedirectShowsTheConnectionErrorWithItsStatus) {
+  scripted.answer = [](const eng::HttpRequest& r) {
+    if (r.url.find("/Point/get_point") == std::string::npos)
+      return eng::HttpResponse{.status = -1, .error = "refused"};
+    return eng::HttpResponse{.status = 302};
   };
-  walk(eng::SceneManager::FindWithTag("ErrorDialogCanvas"));
-  Tap(yes);
-  EXPECT_EQ(titleBacks, 1);
+  Open(true);
+  Wait(5);
+  ASSERT_EQ(std::count_if(scripted.sent.begin(), scripted.sent.end(),
+                          [](const eng::HttpRequest& r) {
+                            return r.url.find("/Point/get_point") != std::string::npos;
+                          }),
+            1);
+  ExpectConnectionErrorBackToTitle("302");
 }
 
 // Issuing a code while the server is away: the send-failed page, whose retry brings back the send

@@ -31,13 +31,14 @@ void ZarnManager::TakeGame(const eng::JsonValue& a, bool forceUpdate, bool adMan
     if (auto ads = ZarnAnswer::ParseAdManages(a["ad_manages"])) SetJsonData(*ads);
 }
 
-void ZarnManager::LoadGameInfo(ZarnDelegate func, bool DebugMode) {
+void ZarnManager::LoadGameInfo(ZarnDelegate func, bool DebugMode, ZarnUnanswered unanswered) {
   isDebug = DebugMode;
   ZarnRequest req;
   req.type = Zarn::RequestType::LoadGameInfo;
   req.url =
       Url(SERVER_POINT_URL, {"get_game_info", _uniqueId, std::to_string(_platformId), _versionNo});
   req.callback = std::move(func);
+  req.unanswered = std::move(unanswered);
   req.handle = [this](const eng::JsonValue& a, int status) {
     if (status == Zarn::StatusCode::SUCCESS_GET_GAME_INFO) {
       if (!IsGameInfoAnswer(a, true, true)) return ZarnOutcome::Failure(0);

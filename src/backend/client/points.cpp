@@ -58,7 +58,7 @@ ZarnRequest ZarnManager::PointChange(Zarn::RequestType type, const std::string& 
   return req;
 }
 
-void ZarnManager::LoadPoint(ZarnDelegate func, bool DebugMode) {
+void ZarnManager::LoadPoint(ZarnDelegate func, bool DebugMode, ZarnUnanswered unanswered) {
   if (GetUserKey().empty()) return;
   isDebug = DebugMode;
   ZarnRequest req;
@@ -71,6 +71,7 @@ void ZarnManager::LoadPoint(ZarnDelegate func, bool DebugMode) {
     eng::LogInfo("引継ぎパス発行済なので20を0に");
   }
   req.callback = std::move(func);
+  req.unanswered = std::move(unanswered);
   req.handle = [this](const eng::JsonValue& a, int status) {
     using namespace ZarnAnswer;
     switch (status) {

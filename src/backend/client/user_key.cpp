@@ -54,12 +54,12 @@ std::string ZarnManager::GetPassword() const {
   return stored.empty() ? "" : Decrypt(stored);
 }
 
-void ZarnManager::AddClientUser(ZarnDelegate func, bool DebugeMode) {
+void ZarnManager::AddClientUser(ZarnDelegate func, bool DebugeMode, ZarnUnanswered unanswered) {
   isDebug = DebugeMode;
-  AddClientUser(std::move(func));
+  AddClientUser(std::move(func), std::move(unanswered));
 }
 
-void ZarnManager::AddClientUser(ZarnDelegate func) {
+void ZarnManager::AddClientUser(ZarnDelegate func, ZarnUnanswered unanswered) {
   if (zarnUserIDIssue != ZarnUserIDIssue::Yes) {
     func();
     return;
@@ -75,6 +75,7 @@ void ZarnManager::AddClientUser(ZarnDelegate func) {
               {"device_os", identity.osName}};
   req.transport = ZarnRequest::Transport::RunCallback;
   req.callback = std::move(func);
+  req.unanswered = std::move(unanswered);
   req.handle = [this](const eng::JsonValue& a, int status) {
     using namespace ZarnAnswer;
     switch (status) {

@@ -92,8 +92,8 @@ class ZarnManager : public eng::Component, public NotificationReceiver {
   std::string Url(const std::string& templ, const std::vector<std::string>& args) const;
 
   // --- user key (user_key.cpp)
-  void AddClientUser(ZarnDelegate func, bool DebugeMode);
-  void AddClientUser(ZarnDelegate func);
+  void AddClientUser(ZarnDelegate func, bool DebugeMode, ZarnUnanswered unanswered = {});
+  void AddClientUser(ZarnDelegate func, ZarnUnanswered unanswered = {});
   std::string GetUserKey() const;
   void SaveUserKey(const std::string& userKey);
   void ResetUserKey();
@@ -128,7 +128,7 @@ class ZarnManager : public eng::Component, public NotificationReceiver {
   void SetItemCount(int enmNo, int val);
   int AddItemCount(int enmNo, int addVal);
   int MinusItemCount(int enmNo, int minusVal);
-  void LoadPoint(ZarnDelegate func, bool DebugMode);
+  void LoadPoint(ZarnDelegate func, bool DebugMode, ZarnUnanswered unanswered = {});
   int GetFreePoint(int enumNo) const;
   int GetPointCount(int enumNo);
   bool IsOverMaxPossession(int enumNo);
@@ -148,7 +148,7 @@ class ZarnManager : public eng::Component, public NotificationReceiver {
   void ReRequestCheck2();
 
   // --- game info (game_info.cpp)
-  void LoadGameInfo(ZarnDelegate func, bool DebugMode);
+  void LoadGameInfo(ZarnDelegate func, bool DebugMode, ZarnUnanswered unanswered = {});
   // The game record; null (and the error dialog) before any answer brought one.
   const eng::JsonValue& GetGame();
   bool HasGame() const { return _game.IsObject(); }

@@ -73,6 +73,9 @@ eng::Routine ZarnManager::RunRequest(ZarnRequest req) {
       req.callback();
     else if (!outcome.handled)
       FailedCallback(outcome.state);
+  } else {
+    eng::LogWarning("Zarn answer without a use: HTTP " + std::to_string(response.status));
+    if (req.unanswered) req.unanswered(response.status);
   }
   if (req.released) req.released();
   if (postAtEnd) SetEventSystemEnabled(true);

@@ -24,6 +24,11 @@ struct ZarnOutcome {
   static ZarnOutcome Handled() { return {false, 0, true}; }
 };
 
+// Runs with the HTTP status when an answer is neither 200 nor a transport failure (a redirect, a
+// bare 204): the frame then calls back nobody and opens no dialog, so a caller that a player
+// waits on says what to show instead.
+using ZarnUnanswered = std::function<void(int httpStatus)>;
+
 struct ZarnRequest {
   // What a transport failure (HTTP 400 and above, refused, time-out) does.
   enum class Transport {
@@ -55,4 +60,5 @@ struct ZarnRequest {
   // Runs once the answer was handled, before the last post.
   std::function<void()> released;
   ZarnDelegate callback;
+  ZarnUnanswered unanswered;
 };

@@ -105,6 +105,12 @@ void ZarnTitleScene::StartZarnRequestAction() {
 
 void ZarnTitleScene::ZarnStartRequest() {
   auto& zarn = ZarnManager::Instance();
+  // An answer that is neither a success nor a failure (a redirect, a bare 204) leaves the client
+  // silent; the title would wait under its background for good, so it shows the connection error
+  // with the status, whose button starts the title again.
+  auto unanswered = [life = eng::Ref<ZarnTitleScene>(this)](int httpStatus) {
+    if (life) ZarnErrorDialogCreator::CreateRequestErrorDialog(httpStatus);
+  };
   if (zarn.zarnUserIDIssue == ZarnManager::ZarnUserIDIssue::No) {
     zarn.LoadGameInfo(
         ZarnDelegate(this,
@@ -113,14 +119,14 @@ void ZarnTitleScene::ZarnStartRequest() {
                                     ZarnManager::Instance().GetGame()["state"].ToString());
                        ZarnNotIssueRequestCallback();
                      }),
-        true);
+        true, unanswered);
     return;
   }
   if (zarn.GetUserKey().empty()) {
-    zarn.AddClientUser(ZarnDelegate(this, [this] { ZarnRequestCallback(true); }), true);
+    zarn.AddClientUser(ZarnDelegate(this, [this] { ZarnRequestCallback(true); }), true, unanswered);
   } else {
     zarn._isPointLoad = false;
-    zarn.LoadPoint(ZarnDelegate(this, [this] { ZarnRequestCallback(false); }), true);
+    zarn.LoadPoint(ZarnDelegate(this, [this] { ZarnRequestCallback(false); }), true, unanswered);
   }
 }
 
