@@ -31,7 +31,7 @@ class TransferRestoreTest : public titleflow::GameTest {
     save.SetString(File::player, "Name", "ヨル").SetInt(File::common, "zarn_item_no_0", 7);
     save.SaveAllSync();
     EXPECT_TRUE(save.Zip());
-    const std::string payload = transfer::EncodePayload(ReadFile(save.GetZipFileFullPath()));
+    std::string payload = transfer::EncodePayload(ReadFile(save.GetZipFileFullPath()));
     engine.reset();
     fs::remove_all(root);
     root = here;

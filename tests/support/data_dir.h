@@ -41,10 +41,9 @@ inline void MakeDataDir(const std::filesystem::path& root) {
 
 // A fresh data folder of the running test's own, so that tests run side by side never share one.
 inline std::filesystem::path TestDataDir(const std::string& kind) {
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() /
-      ("velmora-" + kind + "-" + std::to_string(::getpid()) + "-" +
-       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path root = std::filesystem::temp_directory_path() /
+                               ("velmora-" + kind + "-" + std::to_string(::getpid()) + "-" +
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
   MakeDataDir(root);
   return root;
 }
