@@ -8,6 +8,7 @@
 #include "storage/save/save_writer.h"
 #include "story/choices/choice_rules.h"
 #include "story/progress/story_manager.h"
+#include "story/scenario/story_info.h"
 #include "story/story_hooks.h"
 #include "tests/story/story_engine.h"
 
@@ -146,9 +147,10 @@ TEST_F(StoryPlaybackTest, LevelSevenAnswerMovesToItsRoute) {
   EXPECT_TRUE(StoryManager::IsUnlockStory(B::Lv07Bb_0));
 }
 
-// The game is killed after each save of a level-7 route's first play in turn; the next start
-// plays the interrupted episode again, taking the same answer. Every time the route ends up
-// current and unlocked, and only the episodes read are unlocked.
+// The game is killed after each save of a level-7 route's first play in turn. No kill leaves the
+// route's end saved without its unlock; the next start plays the interrupted episode again,
+// taking the same answer, and every time the route ends up current and unlocked, and only the
+// episodes read are unlocked.
 TEST_F(StoryPlaybackTest, AKillAfterAnySaveOfARoutePlayLeavesTheRouteUnlocked) {
   StoryManager::SaveNowStoryBranch(B::Lv07B_0);
   StoryManager::SaveHomeStoryBranch(B::Lv06B_60);
@@ -175,6 +177,12 @@ TEST_F(StoryPlaybackTest, AKillAfterAnySaveOfARoutePlayLeavesTheRouteUnlocked) {
     SCOPED_TRACE("killed after save " + std::to_string(i + 1));
     std::ofstream(file, std::ios::binary | std::ios::trunc) << kept[i];
     Restart();
+    // What the kill left: nothing of the route's end without its unlock.
+    const int last = StoryInfo::GetStoryBranchInfo(B::Lv07Ba_0).chapter;
+    if (StoryManager::GetNowStoryBranch() == B::Lv07Ba_0 ||
+        StoryManager::IsAlreadyReadChapter(B::Lv07Ba_0, last)) {
+      EXPECT_TRUE(StoryManager::IsUnlockStory(B::Lv07Ba_0)) << "on the disk";
+    }
     const B owed = StoryManager::GetInterruptionStoryBranch();
     if (owed != B::None) play(owed);
     EXPECT_EQ(StoryManager::GetNowStoryBranch(), B::Lv07Ba_0);
