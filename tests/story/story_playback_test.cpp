@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
+#include "storage/save/save_writer.h"
 #include "story/choices/choice_rules.h"
 #include "story/progress/story_manager.h"
+#include "story/scenario/story_info.h"
 #include "story/story_hooks.h"
 #include "tests/story/story_engine.h"
 
@@ -142,6 +145,52 @@ TEST_F(StoryPlaybackTest, LevelSevenAnswerMovesToItsRoute) {
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(StoryManager::GetNowStoryBranch(), B::Lv07Bb_0);
   EXPECT_TRUE(StoryManager::IsUnlockStory(B::Lv07Bb_0));
+}
+
+// The game is killed after each save of a level-7 route's first play in turn. No kill leaves the
+// route's end saved without its unlock; the next start plays the interrupted episode again,
+// taking the same answer, and every time the route ends up current and unlocked, and only the
+// episodes read are unlocked.
+TEST_F(StoryPlaybackTest, AKillAfterAnySaveOfARoutePlayLeavesTheRouteUnlocked) {
+  StoryManager::SaveNowStoryBranch(B::Lv07B_0);
+  StoryManager::SaveHomeStoryBranch(B::Lv06B_60);
+  const auto file = SaveFile("story");
+  auto play = [&](B branch) {
+    ends.clear();
+    auto p = Make();
+    ASSERT_TRUE(p->Init(branch, false, false));
+    p->Start();
+    ReadOn(*p);
+    if (ends.empty()) {
+      p->Choose(Answer(1));
+      ReadOn(*p);
+    }
+    ASSERT_EQ(ends.size(), 1u);
+    p->OnClose();
+  };
+  std::vector<std::string> kept;  // the story file as each save left it
+  SaveWriter::SetAfterSave([&] { kept.push_back(vtest::ReadFile(file)); });
+  play(B::Lv07B_0);
+  SaveWriter::SetAfterSave(nullptr);
+  ASSERT_GT(kept.size(), 4u);
+  for (size_t i = 0; i < kept.size(); ++i) {
+    SCOPED_TRACE("killed after save " + std::to_string(i + 1));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << kept[i];
+    Restart();
+    // What the kill left: nothing of the route's end without its unlock.
+    const int last = StoryInfo::GetStoryBranchInfo(B::Lv07Ba_0).chapter;
+    if (StoryManager::GetNowStoryBranch() == B::Lv07Ba_0 ||
+        StoryManager::IsAlreadyReadChapter(B::Lv07Ba_0, last)) {
+      EXPECT_TRUE(StoryManager::IsUnlockStory(B::Lv07Ba_0)) << "on the disk";
+    }
+    const B owed = StoryManager::GetInterruptionStoryBranch();
+    if (owed != B::None) play(owed);
+    EXPECT_EQ(StoryManager::GetNowStoryBranch(), B::Lv07Ba_0);
+    EXPECT_EQ(StoryManager::GetHomeStoryBranch(), B::Lv07Ba_0);
+    EXPECT_TRUE(StoryManager::IsUnlockStory(B::Lv07B_0));
+    EXPECT_TRUE(StoryManager::IsUnlockStory(B::Lv07Ba_0));
+    EXPECT_FALSE(StoryManager::IsUnlockStory(B::Lv07Ba_30));
+  }
 }
 
 TEST_F(StoryPlaybackTest, EndingFollowUpCountsTheClearOnce) {

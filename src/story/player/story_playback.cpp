@@ -123,7 +123,9 @@ void StoryPlayback::Choose(const eng::JsonValue& entry) {
       const B route = story_rules::Level7Route(_branch, value);
       if (route != B::None && _listener.title) _listener.title(route);
       StoryManager::SaveUnlockStory(_branch, true);
-      _branch = StoryManager::GetNextStoryBranch();
+      // The route follows from the episode played: replayed after a kill at the end of its
+      // route, the saved current branch already stands on that route.
+      _branch = StoryManager::GetNextStoryBranch(_branch);
       _file = StoryInfo::GetStoryBranchInfo(_branch).branchName;
     }
   }
@@ -168,6 +170,10 @@ void StoryPlayback::EndOfChapter(bool loop) {
   const bool isEnding = story_rules::IsEnding(_branch);
   if (_branch == B::Lv02_0 && !_isReplay) StoryHooks::EndTutorial();
   if (!_isReplay) {
+    // The unlock is saved first: a game killed between these saves never keeps the route, the
+    // last chapter or the home branch of an episode without it. Until the close the episode
+    // stays recorded as interrupted, so the next start plays it again and saves the rest.
+    StoryManager::SaveUnlockStory(_branch, true);
     if (_branch == B::Lv07Aa_0 || _branch == B::Lv07Ab_0 || _branch == B::Lv07Ba_0 ||
         _branch == B::Lv07Bb_0) {
       StoryManager::SaveNowStoryBranch(_branch);
@@ -175,7 +181,6 @@ void StoryPlayback::EndOfChapter(bool loop) {
     }
     MarkRead(_reader.chapter());
     StoryHooks::UnlockStill(_branch);
-    StoryManager::SaveUnlockStory(_branch, true);
     StoryManager::SaveHomeStoryBranch(_branch);
   }
   if (_listener.ended) _listener.ended(isEnding);

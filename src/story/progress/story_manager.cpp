@@ -174,7 +174,11 @@ std::string StoryManager::GetCurrentTitle() {
 }
 
 StoryBranch StoryManager::GetNextStoryBranch() {
-  return story_rules::Next(GetNowStoryBranch(), ChoiceOf);
+  return GetNextStoryBranch(GetNowStoryBranch());
+}
+
+StoryBranch StoryManager::GetNextStoryBranch(StoryBranch from) {
+  return story_rules::Next(from, ChoiceOf);
 }
 
 void StoryManager::StoryRetry() {

@@ -57,6 +57,8 @@ class StoryManager : public eng::Component {
   static int GetStoryBranchToStoryLevelPercent(StoryBranch branch);
   static std::string GetCurrentTitle();
   static StoryBranch GetNextStoryBranch();
+  // The episode that follows `from` by the saved choices, wherever the current branch stands.
+  static StoryBranch GetNextStoryBranch(StoryBranch from);
   static void StoryRetry();
 
   // The part of a save key that names a branch: its member name, or its number outside the enum.
