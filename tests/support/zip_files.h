@@ -28,6 +28,7 @@ inline std::filesystem::path WriteZip(const std::filesystem::path& file,
   for (const auto& [name, data] : entries) {
     // The archive frees its copy when it is closed.
     void* copy = std::malloc(data.size() + 1);
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the archive takes bytes, not a C string
     std::memcpy(copy, data.data(), data.size());
     zip_file_add(z, name.c_str(), zip_source_buffer(z, copy, data.size(), 1), ZIP_FL_OVERWRITE);
   }
@@ -39,7 +40,7 @@ inline std::filesystem::path WriteZip(const std::filesystem::path& file,
 inline std::string ZipBytes(const ZipEntries& entries) {
   const auto tmp =
       std::filesystem::temp_directory_path() / ("velmora-zip-" + std::to_string(::getpid()));
-  const std::string bytes = ReadFile(WriteZip(tmp, entries));
+  std::string bytes = ReadFile(WriteZip(tmp, entries));
   std::filesystem::remove(tmp);
   return bytes;
 }

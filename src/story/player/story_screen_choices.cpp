@@ -28,7 +28,7 @@ void StoryScreen::ShowChoice(const eng::JsonValue& cell, bool show) {
   const auto& entries = cell[K::CHOICE];
   for (size_t i = 0; i < entries.Count(); ++i) {
     _choiceLayer->SetIsCreateHeartEffect(choice_rules::HasHeartEffect(_playback.branch()));
-    const eng::JsonValue entry = entries[i];
+    const eng::JsonValue& entry = entries[i];
     ChoiceButton* b = _choiceLayer->AddButton(entry, [this, entry] { OnChosen(entry); });
     if (b && i > 0 && eng::Random::Range(0, 11) % 2 == 0) _choiceLayer->MoveToTop(b);
   }

@@ -6,8 +6,9 @@
 
 #include "engine/core/json.h"
 
-inline eng::JsonValue CharacterEntry(int characterId, std::vector<int> patterns, int position = 2,
-                                     int animation = 0, float duration = 0.5f, bool grey = false) {
+inline eng::JsonValue CharacterEntry(int characterId, const std::vector<int>& patterns,
+                                     int position = 2, int animation = 0, float duration = 0.5f,
+                                     bool grey = false) {
   eng::JsonValue e = eng::JsonValue::Object();
   e.Set("character_id", characterId);
   eng::JsonValue ids = eng::JsonValue::Array();

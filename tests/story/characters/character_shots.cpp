@@ -40,8 +40,9 @@ struct Shots {
 };
 
 // No entrance: the figure is there at once.
-eng::JsonValue Entry(int character, std::vector<int> patterns, int position, bool grey = false) {
-  return CharacterEntry(character, std::move(patterns), position, 0, 0.5f, grey);
+eng::JsonValue Entry(int character, const std::vector<int>& patterns, int position,
+                     bool grey = false) {
+  return CharacterEntry(character, patterns, position, 0, 0.5f, grey);
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ void GiftRowParts::Show(const std::string& name, int count, const std::string& r
   _btnReceive->OnClick(this, [this] { Receive(); });
 }
 
-void giftbox::CheckThenReceive(eng::Component* owner, std::function<bool()> ready,
-                               std::function<void()> receive, std::function<void()> enable) {
+void giftbox::CheckThenReceive(eng::Component* owner, const std::function<bool()>& ready,
+                               const std::function<void()>& receive,
+                               const std::function<void()>& enable) {
   auto stillHere = [receive] {
     // A save that moved away was wiped by the check: back to the title.
     if (ZarnManager::Instance().GetUserKey().empty())

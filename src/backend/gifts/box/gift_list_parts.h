@@ -84,6 +84,6 @@ namespace giftbox {
 // The road of a receive button: the maintenance check; in the normal state, when `ready` holds,
 // the moved-away check and then `receive` (or the title, for a save that moved away); `enable`
 // once either check has answered.
-void CheckThenReceive(eng::Component* owner, std::function<bool()> ready,
-                      std::function<void()> receive, std::function<void()> enable);
+void CheckThenReceive(eng::Component* owner, const std::function<bool()>& ready,
+                      const std::function<void()>& receive, const std::function<void()>& enable);
 }  // namespace giftbox
