@@ -1,5 +1,6 @@
 // The backend's overlays, error dialogs and loading scene drawn offscreen as the player sees
-// them, each written to a PNG beside the test program (backend-shots/) for a look.
+// them, each written to a PNG in backend-shots/ of the pictures' folder (see shot_path.h) for a
+// look.
 #include <cstdlib>
 
 #include "backend/backend_fixture.h"
@@ -7,6 +8,7 @@
 #include "backend/scripted_http.h"
 #include "desktop/window.h"
 #include "desktop/window_images.h"
+#include "tests/support/shot_path.h"
 
 namespace {
 
@@ -17,7 +19,6 @@ class ScreensTest : public BackendTest {
     desk::Window* window = Window();
     if (!window) GTEST_SKIP() << "no offscreen drawing here: " << error;
     graphics = &window->graphics();
-    std::filesystem::create_directories(shots);
   }
   // One window for the whole run: closing it unloads the GL driver, whose own small
   // allocations would then read as leaks.
@@ -34,13 +35,13 @@ class ScreensTest : public BackendTest {
     engine->Draw(true);
     eng::Image image;
     EXPECT_TRUE(graphics->ReadPixels(image.width, image.height, image.rgba));
-    EXPECT_TRUE(desk::SdlImageDecoder().WritePng(image, (shots / (name + ".png")).c_str()));
+    EXPECT_TRUE(desk::SdlImageDecoder().WritePng(
+        image, vtest::ShotPath("backend-shots/" + name + ".png").c_str()));
     int drawn = 0;
     for (size_t i = 0; i + 3 < image.rgba.size(); i += 4)
       drawn += image.rgba[i] + image.rgba[i + 1] + image.rgba[i + 2] > 0;
     return drawn;
   }
-  std::filesystem::path shots = std::filesystem::current_path() / "backend-shots";
   ScriptedHttp http;
 };
 
