@@ -88,6 +88,16 @@ class Bot:
         self.game.tap_point(obj['tap'])
         self.taps += 1
 
+    def tap_first(self, screen, fields, wait, word):
+        """Taps the first of `fields` that the screen offers, waits, and returns `word`."""
+        for field in fields:
+            found = screen.with_field(field)
+            if found:
+                self.tap(found[0])
+                self.game.step(wait)
+                return word
+        return None
+
     def move(self):
         """Looks once and does what a player would; returns a short word for what it did."""
         g = self.game
@@ -196,14 +206,9 @@ class Bot:
 
     def roulette(self, screen):
         # Spin, then close without the video's second spin.
-        for field in ('LoginRoulette._btnRoulette', 'LoginRoulette._btnReceiveClose',
-                      'LoginRoulette._btnClose'):
-            found = screen.with_field(field)
-            if found:
-                self.tap(found[0])
-                self.game.step(0.5)
-                return 'roulette'
-        return None
+        return self.tap_first(screen, ('LoginRoulette._btnRoulette',
+                                       'LoginRoulette._btnReceiveClose',
+                                       'LoginRoulette._btnClose'), 0.5, 'roulette')
 
     def story(self, screen):
         if self.skip_stories:
@@ -212,15 +217,10 @@ class Bot:
                 self.tap(found[0])
                 self.game.step(0.3)
                 return 'skip'
-        for field in ('PrologueScreen._btnStoryProgress', 'StoryScreen._btnStoryProgress',
-                      'HomeTutorial._btnStoryProgress',
-                      'EndResultScreen._btnScreen'):
-            found = screen.with_field(field)
-            if found:
-                self.tap(found[0])
-                self.game.step(0.2)
-                return 'story'
-        return None
+        return self.tap_first(screen, ('PrologueScreen._btnStoryProgress',
+                                       'StoryScreen._btnStoryProgress',
+                                       'HomeTutorial._btnStoryProgress',
+                                       'EndResultScreen._btnScreen'), 0.2, 'story')
 
     def home(self, screen):
         # A tutorial lifts the button it points at onto the dialog layer.

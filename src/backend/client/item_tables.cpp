@@ -1,12 +1,27 @@
 // The point and item tables that the first scene hands over, and the local item ledger: the
 // counts of each item in the player's save.
 #include "backend/client/zarn_manager.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "storage/save/save_manager.h"
 
 namespace {
 std::string ItemKey(int id) {
   return SaveKey::GetSaveKey(SaveKey::Common::zarn_item_no, {id});
+}
+
+// The `field` of the first row of `rows` whose `key` is `wanted`; empty when none is.
+template <class Row, class Key>
+std::string Lookup(const std::optional<std::vector<Row>>& rows, Key Row::*key, const Key& wanted,
+                   std::string Row::*field) {
+  if (rows)
+    for (const Row& row : *rows)
+      if (row.*key == wanted) return row.*field;
+  return "";
 }
 }  // namespace
 
@@ -46,38 +61,23 @@ int ZarnManager::GetEnumZarnPoint(const std::string&) const {
 }
 
 std::string ZarnManager::GetItemName(int itemID) const {
-  if (_itemData)
-    for (const auto& i : *_itemData)
-      if (i.ID == itemID) return i.Name;
-  return "";
+  return Lookup(_itemData, &ItemData::ID, itemID, &ItemData::Name);
 }
 
 std::string ZarnManager::GetItemFileName(int itemID) const {
-  if (_itemData)
-    for (const auto& i : *_itemData)
-      if (i.ID == itemID) return i.FileName;
-  return "";
+  return Lookup(_itemData, &ItemData::ID, itemID, &ItemData::FileName);
 }
 
 std::string ZarnManager::GetPointName(int pointID) const {
-  if (_pointData)
-    for (const auto& p : *_pointData)
-      if (p.ID == pointID) return p.Name;
-  return "";
+  return Lookup(_pointData, &PointData::ID, pointID, &PointData::Name);
 }
 
 std::string ZarnManager::GetPointName(const std::string& pointKey) const {
-  if (_pointData)
-    for (const auto& p : *_pointData)
-      if (p.PointKey == pointKey) return p.Name;
-  return "";
+  return Lookup(_pointData, &PointData::PointKey, pointKey, &PointData::Name);
 }
 
 std::string ZarnManager::GetPointFileName(int pointID) const {
-  if (_pointData)
-    for (const auto& p : *_pointData)
-      if (p.ID == pointID) return p.FileName;
-  return "";
+  return Lookup(_pointData, &PointData::ID, pointID, &PointData::FileName);
 }
 
 int ZarnManager::GetPointIDByPointKey(const std::string& pointKey) const {
@@ -88,10 +88,7 @@ int ZarnManager::GetPointIDByPointKey(const std::string& pointKey) const {
 }
 
 std::string ZarnManager::GetPointKeyByPointID(int pointID) const {
-  if (_pointData)
-    for (const auto& p : *_pointData)
-      if (p.ID == pointID) return p.PointKey;
-  return "";
+  return Lookup(_pointData, &PointData::ID, pointID, &PointData::PointKey);
 }
 
 int ZarnManager::GetItemCount(int enmNo) {
