@@ -6,6 +6,7 @@ made into the staging folder instead (see _delivery.py)."""
 
 from __future__ import annotations
 
+import math
 import re
 import shlex
 import struct
@@ -23,6 +24,9 @@ MUSIC_RMS_DB = -19.0
 EFFECT_RMS_DB = -24.0
 PEAK_CEILING_DB = -1.5  # the encoder may add a few tenths; checked below -1 dBFS after encoding
 EFFECT_PEAK_DB = -5.0  # effects stay below the music
+# The ear sums loudness over about a fifth of a second, so a click levelled to the same RMS as a
+# longer effect sounds much softer; a one-shot shorter than this is raised by what it loses.
+LOUDNESS_WINDOW_S = 0.2
 CHECK_PEAK_DB = -1.0
 MIN_MUSIC_SECONDS = 40.0
 MAX_EFFECT_SECONDS = 5.0
@@ -225,6 +229,13 @@ def parse_recipe(text: str) -> dict:
     return recipe
 
 
+def effect_rms_db(seconds: float, looped: bool) -> float:
+    """The RMS an effect is levelled to: short one-shots get back what the ear's window loses."""
+    if looped or seconds >= LOUDNESS_WINDOW_S:
+        return EFFECT_RMS_DB
+    return EFFECT_RMS_DB + 10 * math.log10(LOUDNESS_WINDOW_S / max(seconds, 0.01))
+
+
 def _effect(rule: Rule) -> None:
     src, ogg = rule.inputs[0], rule.outputs[0]
     recipe = parse_recipe(src.read_text())
@@ -246,7 +257,8 @@ def _effect(rule: Rule) -> None:
             fold(mixed, loop_samples, crossfade, looped, tmp)
             mixed = looped
         final = tmp / "out.wav"
-        level(mixed, EFFECT_RMS_DB, EFFECT_PEAK_DB, final)
+        level(mixed, effect_rms_db(stats(mixed)["length"], bool(loop_samples)), EFFECT_PEAK_DB,
+              final)
         encode(final, ogg, loop_samples)
 
 
