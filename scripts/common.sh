@@ -30,10 +30,13 @@ build_resources() {
   python3 "$ROOT/tools/resbuild/build.py" --src "$ROOT/resources" --out "$ROOT/build/resources" -j "$JOBS"
 }
 
-# build_preset NAME: configure (so that a new library folder is seen), then build.
+# build_preset NAME [TARGET...]: configure (so that a new library folder is seen), then build
+# everything, or only the targets named.
 build_preset() {
-  local preset="$1"
-  step "building ($preset)"
+  local preset="$1" targets=()
+  shift
+  (($# > 0)) && targets=(--target "$@")
+  step "building ($preset${*:+: $*})"
   (cd "$ROOT" && cmake --preset "$preset" >/dev/null)
-  cmake --build "$ROOT/build/$preset" -j "$JOBS"
+  cmake --build "$ROOT/build/$preset" -j "$JOBS" "${targets[@]}"
 }
