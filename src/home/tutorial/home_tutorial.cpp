@@ -222,14 +222,17 @@ void HomeTutorial::ApplyMusic(const eng::JsonValue& cell) {
 void HomeTutorial::OnScenarioReadComplete() {
   ReportFinished();
   eng::DelayedCall(this, 2s, [this] { eng::Destroy(&object()); }).RealTime();
-  StoryHooks::UnlockStill(_storyBranch);
-  StoryManager::SaveUnlockStory(_storyBranch, true);
 }
 
 void HomeTutorial::ReportFinished() {
   // The closing fade and the chapter's end can both get here; the home hears it once.
   if (_isFinished) return;
   _isFinished = true;
+  // The unlock is saved before the home saves the tutorial as done and moves on, so a game
+  // killed between the two saves never has a finished tutorial that is still locked; the closing
+  // fade removes the tutorial before its chapter runs out, so it is saved here on both roads.
+  StoryHooks::UnlockStill(_storyBranch);
+  StoryManager::SaveUnlockStory(_storyBranch, true);
   if (_onTutorialFinished) _onTutorialFinished();
 }
 

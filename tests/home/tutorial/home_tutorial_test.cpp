@@ -8,6 +8,7 @@
 #include "home/balloons/balloon.h"
 #include "home/exp/exp_manager.h"
 #include "home/tutorial/home_tutorial.h"
+#include "story/progress/story_manager.h"
 #include "tests/home/balloons/home_life_test.h"
 
 namespace {
@@ -29,7 +30,11 @@ class HomeTutorialTest : public HomeLifeTest {
       if (++presses % 15 == 0) scene.balloons->AddTutorialBalloon(BalloonType::CallOut);
     });
     tutorial = HomeTutorial::Create(scene.screen, scene.callOut, scene.footer, scene.balloons,
-                                    scene.effects, scene.mini, [this] { ++finished; });
+                                    scene.effects, scene.mini, [this] {
+                                      ++finished;
+                                      unlockedAtFinish =
+                                          StoryManager::IsUnlockStory(StoryBranch::tutorial);
+                                    });
     ASSERT_TRUE(tutorial);
     tutorial->StartScenario();
   }
@@ -68,6 +73,7 @@ class HomeTutorialTest : public HomeLifeTest {
   eng::Ref<HomeTutorial> tutorial;
   std::vector<int> steps;
   int finished = 0;
+  bool unlockedAtFinish = false;
   int presses = 0;
 };
 
@@ -103,6 +109,7 @@ TEST_F(HomeTutorialTest, ANewPlayerGoesThroughEveryStepByTaps) {
   }
   Seconds(4);
   EXPECT_EQ(finished, 1) << "the end is reported once";
+  EXPECT_TRUE(unlockedAtFinish) << "the unlock is saved before the home moves on";
   EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_TRUE(Balloons().empty());
 }
