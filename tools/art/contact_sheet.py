@@ -5,9 +5,11 @@ pictures, the stills and the share pictures. Figures are stacked from their atla
 story draws them (each sprite's pivot marks one point of the figure's frame), so a sheet shows
 what the game shows.
 
-    python3 tools/art/contact_sheet.py [--resources build/resources] [--out build/contact]
+    python3 tools/art/contact_sheet.py [--resources build/resources] [--out build/contact] [--every N]
 
-Writes figures.png, eyes.png, places.png and stills.png into the output folder."""
+Writes figures.png, eyes.png, places.png and stills.png into the output folder. With --every N it
+writes only everyN.png: character N in every outfit with every face and the gloom, one row per
+outfit, for checking that each face sits on each outfit."""
 
 from __future__ import annotations
 
@@ -33,24 +35,32 @@ class Figure:
         base = resources / "SpriteAtlas" / "Story" / f"Character{number:02d}"
         self.png = base.with_suffix(".png")
         self.sprites = json.loads(base.with_suffix(".atlas.json").read_text())["sprites"]
+        self.pieces: dict[str, Path] = {}
 
-    def compose(self, parts: list[str], target: Path, tmp: Path) -> None:
+    def piece(self, name: str, tmp: Path) -> Path:
+        """The sprite cut out of the atlas, once per sheet."""
+        if name not in self.pieces:
+            x, y, w, h = self.sprites[name]["rect"]
+            self.pieces[name] = tmp / f"{self.png.stem}_{name}.png"
+            run("convert", self.png, "-crop", f"{w}x{h}+{x}+{y}", "+repage", self.pieces[name])
+        return self.pieces[name]
+
+    def compose(self, parts: list[str], target: Path, tmp: Path, tile: int = TILE) -> None:
         """Stacks the named sprites so that their pivots meet, as the renderer places them."""
         layers = []
         anchor = (1000, 1400)  # where the pivots meet on the canvas
-        for i, name in enumerate(parts):
+        for name in parts:
             s = self.sprites.get(name)
             if s is None:
                 continue
-            x, y, w, h = s["rect"]
+            _, _, w, h = s["rect"]
             px, py = s["pivot"]
-            piece = tmp / f"part{i}.png"
-            run("convert", self.png, "-crop", f"{w}x{h}+{x}+{y}", "+repage", piece)
+            piece = self.piece(name, tmp)
             left = anchor[0] - round(px * w)
             top = anchor[1] - round((1 - py) * h)
             layers += ["-page", f"+{left}+{top}", piece]
         run("convert", "-size", "2000x2400", "xc:#f4f1f6", *layers, "-flatten", "-trim", "+repage",
-            "-resize", f"{TILE}x", target)
+            "-resize", f"{tile}x", target)
 
 
 def names(patterns: dict, pid: str) -> list[str]:
@@ -63,11 +73,11 @@ def label_font() -> str:
     return found.stdout.strip() or "DejaVu-Sans"
 
 
-def sheet(tiles: list[tuple[Path, str]], target: Path, columns: int) -> None:
+def sheet(tiles: list[tuple[Path, str]], target: Path, columns: int, tile: int = TILE) -> None:
     args = ["-font", label_font()]
     for path, label in tiles:
         args += ["-label", label, path]
-    run("montage", *args, "-tile", f"{columns}x", "-geometry", f"{TILE}x+6+6",
+    run("montage", *args, "-tile", f"{columns}x", "-geometry", f"{tile}x+6+6",
         "-background", "#ffffff", "-pointsize", "14", target)
     print(f"wrote {target}")
 
@@ -100,6 +110,23 @@ def figures(resources: Path, out: Path, tmp: Path) -> None:
     sheet(eyes, out / "eyes.png", 10)
 
 
+def every_face(resources: Path, out: Path, tmp: Path, number: int) -> None:
+    """One character in every outfit (rows) with every face and the gloom (columns)."""
+    patterns = json.loads((resources / "infos/pravik/conf_character").read_text())[str(number)]
+    fig = Figure(resources, number)
+    outfits = [p for p in patterns if int(p) < 100]
+    faces = [p for p in patterns if 100 < int(p) < 900] + ([SHADOW] if SHADOW in patterns else [])
+    tiles = []
+    for outfit in outfits:
+        for pid in faces:
+            face = names(patterns, NEUTRAL_FACE) + names(patterns, pid) if pid == SHADOW \
+                else names(patterns, pid)
+            t = tmp / f"every{number}_{outfit}_{pid}.png"
+            fig.compose(names(patterns, outfit) + face, t, tmp, tile=200)
+            tiles.append((t, f"outfit {outfit} face {pid}"))
+    sheet(tiles, out / f"every{number}.png", len(faces), tile=200)
+
+
 def pictures(folders: list[Path], tmp: Path, prefix: str) -> list[tuple[Path, str]]:
     tiles = []
     for folder in folders:
@@ -114,11 +141,15 @@ def main() -> int:
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     ap.add_argument("--resources", type=Path, default=ROOT / "build" / "resources")
     ap.add_argument("--out", type=Path, default=ROOT / "build" / "contact")
+    ap.add_argument("--every", type=int, metavar="N", help="only the sheet of character N in every outfit and face")
     args = ap.parse_args()
     res = args.resources
     args.out.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory() as d:
         tmp = Path(d)
+        if args.every:
+            every_face(res, args.out, tmp, args.every)
+            return 0
         figures(res, args.out, tmp)
         story = res / "Sprites" / "Story"
         sheet(pictures([story / "Background", story / "Prologue", res / "Sprites" / "Home",
