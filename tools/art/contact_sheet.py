@@ -5,7 +5,8 @@ pictures, the stills and the share pictures. Figures are stacked from their atla
 story draws them (each sprite's pivot marks one point of the figure's frame), so a sheet shows
 what the game shows.
 
-    python3 tools/art/contact_sheet.py [--resources build/resources] [--out build/contact] [--every N]
+    python3 tools/art/contact_sheet.py [--resources build/resources] [--out build/contact]
+                                       [--every N]
 
 Writes figures.png, eyes.png, places.png and stills.png into the output folder. With --every N it
 writes only everyN.png: character N in every outfit with every face and the gloom, one row per
@@ -67,13 +68,21 @@ def names(patterns: dict, pid: str) -> list[str]:
     return [p.rsplit(".", 1)[0] for p in patterns.get(pid, [])]
 
 
+def face_parts(patterns: dict, pid: str) -> list[str]:
+    """A face's parts; the gloom is shown over the neutral face."""
+    if pid == SHADOW:
+        return names(patterns, NEUTRAL_FACE) + names(patterns, pid)
+    return names(patterns, pid)
+
+
 def label_font() -> str:
     """A font file for the tiles' labels: ImageMagick's default font is often not installed."""
     found = subprocess.run(["fc-match", "-f", "%{file}", "M PLUS 2"], capture_output=True, text=True)
     return found.stdout.strip() or "DejaVu-Sans"
 
 
-def sheet(tiles: list[tuple[Path, str]], target: Path, columns: int, tile: int = TILE) -> None:
+def sheet(tiles: list[tuple[Path, str]], target: Path, columns: int,
+          tile: int = TILE) -> None:
     args = ["-font", label_font()]
     for path, label in tiles:
         args += ["-label", label, path]
@@ -96,9 +105,7 @@ def figures(resources: Path, out: Path, tmp: Path) -> None:
             tiles.append((t, f"{number} outfit {pid}"))
         for pid in faces + ([SHADOW] if SHADOW in patterns else []):
             t = tmp / f"f{number}_e{pid}.png"
-            face = names(patterns, NEUTRAL_FACE) + names(patterns, pid) if pid == SHADOW \
-                else names(patterns, pid)
-            fig.compose(names(patterns, outfits[0]) + face, t, tmp)
+            fig.compose(names(patterns, outfits[0]) + face_parts(patterns, pid), t, tmp)
             tiles.append((t, f"{number} face {pid}"))
         for n in range(1, 11):
             t = tmp / f"f{number}_eye{n}.png"
@@ -119,10 +126,8 @@ def every_face(resources: Path, out: Path, tmp: Path, number: int) -> None:
     tiles = []
     for outfit in outfits:
         for pid in faces:
-            face = names(patterns, NEUTRAL_FACE) + names(patterns, pid) if pid == SHADOW \
-                else names(patterns, pid)
             t = tmp / f"every{number}_{outfit}_{pid}.png"
-            fig.compose(names(patterns, outfit) + face, t, tmp, tile=200)
+            fig.compose(names(patterns, outfit) + face_parts(patterns, pid), t, tmp, tile=200)
             tiles.append((t, f"outfit {outfit} face {pid}"))
     sheet(tiles, out / f"every{number}.png", len(faces), tile=200)
 
@@ -141,7 +146,8 @@ def main() -> int:
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     ap.add_argument("--resources", type=Path, default=ROOT / "build" / "resources")
     ap.add_argument("--out", type=Path, default=ROOT / "build" / "contact")
-    ap.add_argument("--every", type=int, metavar="N", help="only the sheet of character N in every outfit and face")
+    ap.add_argument("--every", type=int, metavar="N",
+                    help="only the sheet of character N in every outfit with every face")
     args = ap.parse_args()
     res = args.resources
     args.out.mkdir(parents=True, exist_ok=True)
