@@ -88,16 +88,18 @@ void ExpTank::Collect(CustomDialogManager* tankDialog) {
   if (auto* view = Contents(tankDialog)) view->HideMiniChara();
 }
 
-void ExpTank::ShowGetExpTankConfirmDialog(CustomDialogManager* beforeDialog, Action closeCallback) {
-  ShowConfirm(false, beforeDialog, std::move(closeCallback));
+void ExpTank::ShowGetExpTankConfirmDialog(CustomDialogManager* beforeDialog,
+                                          const Action& closeCallback) {
+  ShowConfirm(false, beforeDialog, closeCallback);
 }
 
 void ExpTank::ShowGetExpTankMaxConfirmDialog(CustomDialogManager* beforeDialog,
-                                             Action closeCallback) {
-  ShowConfirm(true, beforeDialog, std::move(closeCallback));
+                                             const Action& closeCallback) {
+  ShowConfirm(true, beforeDialog, closeCallback);
 }
 
-void ExpTank::ShowConfirm(bool full, CustomDialogManager* beforeDialog, Action closeCallback) {
+void ExpTank::ShowConfirm(bool full, CustomDialogManager* beforeDialog,
+                          const Action& closeCallback) {
   auto* d = DialogManager::Instance().CreateDialog(full ? Dialog::Name::GetExpTankMaxConfirm
                                                         : Dialog::Name::GetExpTankConfirm);
   if (!d) return;
@@ -141,7 +143,7 @@ void ExpTank::ShowConfirm(bool full, CustomDialogManager* beforeDialog, Action c
         },
         [] { PlayerManager::PlayBgmHome(); }, [] { PlayerManager::PlayBgmHome(); });
   };
-  d->AddAction({}, plain, movie, std::move(closeCallback));
+  d->AddAction({}, plain, movie, closeCallback);
 }
 
 void ExpTank::ShowGetExpTankDialog(int rewardExp, int hour, bool isMovie) {
@@ -180,7 +182,7 @@ void ExpTank::ShowGetExpTankDialog(int rewardExp, int hour, bool isMovie) {
   });
 }
 
-void ExpTank::ShowHelpDialog(Action closeCallback) {
+void ExpTank::ShowHelpDialog(const Action& closeCallback) {
   _helpDialogPage = 0;
   auto* d = DialogManager::Instance().CreateDialog(Dialog::Name::ExpTankHelp);
   if (!d) return;
@@ -199,7 +201,7 @@ void ExpTank::ShowHelpDialog(Action closeCallback) {
         if (_helpDialogPage < 2) ++_helpDialogPage;
         NewPage(d);
       },
-      std::move(closeCallback));
+      closeCallback);
   NewPage(d);
   const bool introduced = PlayerManager::IsExpTankTutorialFinish();
   if (auto* c = d->BtnClose(); c && !introduced) c->object().SetActive(false);

@@ -18,11 +18,12 @@ class ExpTank {
   static void ShowDialog();
   static std::string GetDialogTitle();
   static void UpdateGetButton(CustomDialogManager* dialog);
-  static void ShowGetExpTankConfirmDialog(CustomDialogManager* beforeDialog, Action closeCallback);
+  static void ShowGetExpTankConfirmDialog(CustomDialogManager* beforeDialog,
+                                          const Action& closeCallback);
   static void ShowGetExpTankMaxConfirmDialog(CustomDialogManager* beforeDialog,
-                                             Action closeCallback);
+                                             const Action& closeCallback);
   static void ShowGetExpTankDialog(int rewardExp, int hour, bool isMovie);
-  static void ShowHelpDialog(Action closeCallback);
+  static void ShowHelpDialog(const Action& closeCallback);
   static void NewPage(CustomDialogManager* dialog);
   static void Close();
 
@@ -30,7 +31,8 @@ class ExpTank {
 
  private:
   static void Collect(CustomDialogManager* tankDialog);
-  static void ShowConfirm(bool full, CustomDialogManager* beforeDialog, Action closeCallback);
+  static void ShowConfirm(bool full, CustomDialogManager* beforeDialog,
+                          const Action& closeCallback);
 
   static int _helpDialogPage;
   static int _canGetTankExp;
