@@ -180,4 +180,17 @@ TEST(HomeDebugPanel, DebugButtonsAddExpAndTheSwitchFoldsThePanel) {
   EXPECT_TRUE(Shown(g, "ExpPlus"));
 }
 
+TEST(HomeDebugPanel, AGainWhileAnEpisodeIsUnderWayLeavesTapsFree) {
+  // The gain's particle blocks taps until its EXP is published; with the gauge waiting on its
+  // episode the publishing used to end there, and nothing could be tapped again.
+  HomeGame g({.branch = StoryBranch::Lv03_0});
+  g.game.Tap("ExpLvPlus").Step(3);
+  ASSERT_EQ(g.stories.size(), 1u);
+  ASSERT_TRUE(Tappable(g, "ExpPlus"));
+  g.game.Tap("ExpPlus").Step(3);
+  EXPECT_EQ(ExpManager::GetExp(), 283);
+  EXPECT_TRUE(Tappable(g, "ExpPlus"));
+  EXPECT_EQ(g.stories.size(), 1u) << "the episode under way is not opened twice";
+}
+
 }  // namespace

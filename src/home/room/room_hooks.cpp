@@ -47,8 +47,9 @@ bool RoomHooks::ShowDailyQuests(std::function<void(bool expTaken)> onClosed) {
 }
 
 void PublishStoredExp() {
-  if (ExpManager::ExpProperty().Value() == ExpManager::GetExp())
-    ScreenFade::TapEnabled();
-  else
+  // The taps that the gain blocked come back before the gauge hears of it: the gauge blocks them
+  // again itself when the EXP opens an episode, and ignores it while an episode is under way.
+  ScreenFade::TapEnabled();
+  if (ExpManager::ExpProperty().Value() != ExpManager::GetExp())
     ExpManager::ExpProperty().SetValue(ExpManager::GetExp());
 }

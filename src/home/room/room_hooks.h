@@ -37,6 +37,6 @@ struct RoomHooks {
   static bool ShowDailyQuests(std::function<void(bool expTaken)> onClosed);
 };
 
-// After a payout added EXP without telling the gauge: lets taps through when the gauge already
-// shows the stored EXP, else publishes it so that the gauge runs (and lets them through itself).
+// After a payout added EXP without telling the gauge: lets taps through again and publishes the
+// stored EXP if the gauge does not show it yet (the gauge blocks taps itself if an episode opens).
 void PublishStoredExp();
