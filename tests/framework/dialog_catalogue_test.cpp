@@ -1,7 +1,8 @@
 // Opens every dialog that the definition files hold, as the debug list does, and checks what a
 // player would see: no complaint, every text whole and inside its panel below the title band,
-// clear of the buttons and the pictures, every label inside its button, and the dialog gone after
-// closing. Every key of the definition files names a dialog id, else no code could open it.
+// clear of the buttons and the pictures, every label inside its button, something to tap to
+// leave, and the dialog gone after closing. Every key of the definition files names a dialog id,
+// else no code could open it.
 #include <string>
 
 #include "dialog_fixture.h"
@@ -95,6 +96,14 @@ TEST_F(DialogCatalogueTest, EveryDefinedDialogOpensWholeAndCloses) {
         EXPECT_TRUE(WorldBox(*b).Contains(glyphs)) << label->text();
       }
     }
+
+    // A player can always leave: a button or the close button. Only the notice of work under
+    // way has neither, as the work closes it, and the help pages, whose pager brings its arrows
+    // and shows the close button.
+    const bool closable = dialog->BtnClose() && dialog->BtnClose()->object().activeInHierarchy();
+    const std::string_view own(name);
+    EXPECT_TRUE(!buttons.empty() || closable || own == "CacheClearRunning" || own == "HomeHelps")
+        << "nothing to tap";
 
     eng::Object* object = &dialog->object();
     dialog->HideDialog();
