@@ -57,6 +57,18 @@ TEST_F(LocalGiftTest, UnsafeGiftsAreRefusedAndDamagedRecordsSkipped) {
   EXPECT_EQ(Stored(), "");
 }
 
+TEST_F(LocalGiftTest, AnItemGiftLeavesTheFileWithTheSaveThatCreditsIt) {
+  Add(Zarn::Item::Dia, 5, "a");
+  SaveManager::Instance().Save(SaveKey::SaveFileName::player);
+  // Within a receive-all nothing saves the gifts' text itself; the ledger's own write must
+  // already carry the removal, or a stop right now hands the gift out twice.
+  gifts->ReceiveLocalGiftRequest("a", false);
+  engine.reset();
+  Start(http, "http://127.0.0.1:1");
+  EXPECT_EQ(Stored(), "");
+  EXPECT_EQ(ZarnManager::Instance().GetItemCount(Zarn::Item::Dia), 5);
+}
+
 TEST_F(LocalGiftTest, AnUnknownItemCreditsNothing) {
   ASSERT_TRUE(gifts->AddLocalGift("", 99, 7, "k1", 3, "なぞ", "2026-06-01"));
   gifts->ReceiveLocalGiftRequest("k1", false);

@@ -37,11 +37,11 @@ class RecordingServices : public eng::DeviceServices {
 class TitleSceneTest : public DevicesTest {
  protected:
   // The title on a phone of its own against the local server, or on the answers of `scripted`.
-  void Open(bool onScript = false) {
+  void Open(bool onScript = false, bool withUserKey = true) {
     services = &recorded;
     if (onScript) {
       BackendTest::Start(scripted, "http://127.0.0.1:1");
-      client->SaveUserKey("abcd1234efgh5678");
+      if (withUserKey) client->SaveUserKey("abcd1234efgh5678");
     } else {
       Device("phone");
     }
@@ -127,6 +127,12 @@ TEST_F(TitleSceneTest, AFirstStartRegistersAsksForTheTermsAndGoesToLoading) {
   EXPECT_EQ(Find("Canvas/Title/_uiTops/Plate/_txtUserID")->GetComponent<eng::ui::Text>()->text(),
             "ユーザーID:" + client->GetUserKey());
   EXPECT_TRUE(ErrorDialogs().empty());
+  // The new user's answer goes to the developer log, but never the key it carries.
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("\"status\":203") != std::string::npos;
+  }));
+  for (const std::string& l : lines)
+    EXPECT_EQ(l.find(client->GetUserKey()), std::string::npos) << l;
 
   Tap(Find("Canvas/Title/_btnMainScene"));
   Wait(0.5);
@@ -169,6 +175,26 @@ TEST_F(TitleSceneTest, APointLoadAnsweredWithARedirectShowsTheConnectionErrorWit
                           }),
             1);
   ExpectConnectionErrorBackToTitle("302");
+}
+
+// A first start during maintenance: the maintenance dialog with the server's remarks, whose button
+// goes back to the title, and no connection error beside it.
+TEST_F(TitleSceneTest, ANewUserDuringMaintenanceSeesOnlyTheMaintenanceDialog) {
+  scripted.answer = [](const eng::HttpRequest& r) {
+    if (r.url.find("/EndPoint/addClientUser") == std::string::npos)
+      return eng::HttpResponse{.status = -1, .error = "refused"};
+    return ScriptedHttp::Json(R"({"status":301,"maintenance_common_remarks":"ただいま点検中"})");
+  };
+  Open(true, false);
+  Wait(5);
+  EXPECT_TRUE(ErrorDialogs().empty());
+  EXPECT_EQ(client->GetUserKey(), "");
+  EXPECT_FALSE(Shown("Canvas/Title/_btnMainScene"));
+  eng::Object* remarks = dialogCanvas ? dialogCanvas->FindDeep("Text0") : nullptr;
+  ASSERT_NE(remarks, nullptr);
+  EXPECT_EQ(remarks->GetComponent<eng::ui::Text>()->text(), "ただいま点検中");
+  Tap(DialogButton("CenterInDialog"));
+  EXPECT_EQ(titleBacks, 1);
 }
 
 // Issuing a code while the server is away: the send-failed page, whose retry brings back the send

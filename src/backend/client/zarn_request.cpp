@@ -1,5 +1,7 @@
 // The shared frame of every backend request: connecting notifications, a form post with a 20 s
 // time-out and no retry, the answer's status, the callback or the failure path, release.
+#include <optional>
+
 #include "backend/client/zarn_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -11,6 +13,16 @@ namespace {
 // HTTP error statuses and failed transfers count as a transport failure.
 bool IsTransportFailure(const eng::HttpResponse& r) {
   return r.status < 0 || r.status >= 400;
+}
+
+// The answer as the developer log gets it: the user's key and transfer password are credentials
+// and never go there in the clear.
+std::string LoggedBody(const std::string& body, const std::optional<eng::JsonValue>& json) {
+  if (!json || !json->IsObject()) return body;
+  eng::JsonValue shown = *json;
+  for (const char* secret : {"user_key", "client_password"})
+    if (shown.Has(secret)) shown.Set(secret, "***");
+  return shown.Dump();
 }
 
 }  // namespace
@@ -47,6 +59,7 @@ eng::Routine ZarnManager::RunRequest(ZarnRequest req) {
                     (response.error.empty() ? std::to_string(response.status) : response.error));
     if (req.transport == Transport::RunCallback) {
       req.callback();
+      if (req.unanswered) req.unanswered(-1);
     } else {
       if (req.transport == Transport::ErrorDialog) _isPointLoad = false;
       FailedCallback(-1);
@@ -54,11 +67,11 @@ eng::Routine ZarnManager::RunRequest(ZarnRequest req) {
     MessageCenter::Instance().PostNotification(this, "ErrorConnect");
     if (req.finish == Finish::PointStyle) SetEventSystemEnabled(true);
   } else if (response.status == 200) {
-    if (isDebug && req.logBody) eng::LogInfo(response.body);
     ZarnOutcome outcome = ZarnOutcome::Failure(0);
     // Only an object whose status is a whole number is an answer; anything else fails with 0
     // and changes nothing.
     auto json = eng::JsonValue::Parse(response.body);
+    if (isDebug && req.logBody) eng::LogInfo(LoggedBody(response.body, json));
     if (response.body.find(req.statusKey) != std::string::npos && json && json->IsObject() &&
         (*json)[req.statusKey].IsInteger()) {
       outcome = req.handle(*json, static_cast<int>((*json)[req.statusKey].ToInt()));

@@ -24,9 +24,10 @@ struct ZarnOutcome {
   static ZarnOutcome Handled() { return {false, 0, true}; }
 };
 
-// Runs with the HTTP status when an answer is neither 200 nor a transport failure (a redirect, a
-// bare 204): the frame then calls back nobody and opens no dialog, so a caller that a player
-// waits on says what to show instead.
+// Runs when the frame opens no dialog for an answer that brought nothing: with the HTTP status
+// when an answer is neither 200 nor a transport failure (a redirect, a bare 204), and with -1
+// when a request that calls back on a transport failure had one. A caller that a player waits
+// on says what to show instead.
 using ZarnUnanswered = std::function<void(int httpStatus)>;
 
 struct ZarnRequest {

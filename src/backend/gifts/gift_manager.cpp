@@ -113,7 +113,7 @@ bool GiftManager::AddLocalGift(const std::string& pointKey, int giftItemID, int 
 }
 
 void GiftManager::ReceiveLocalGiftRequest(const std::string& primaryKey, bool saving) {
-  std::vector<LocalGiftRecord> kept;
+  std::vector<LocalGiftRecord> kept, received;
   LocalGiftRecord remembered{0, 0, 0, "", 0, "", ""};
   bool pointReceived = false;
   for (const LocalGiftRecord& r : ParseLocalGifts(Stored())) {
@@ -121,13 +121,17 @@ void GiftManager::ReceiveLocalGiftRequest(const std::string& primaryKey, bool sa
       eng::LogInfo("受け取りリクエスト" + r.primaryKey);
       pointReceived = pointReceived || r.pointID > 0;
       remembered = r;
-      ReceiveLocalGift(r.pointID, r.giftItemID, r.count, r.reason);
+      received.push_back(r);
     } else {
       eng::LogInfo("受け取らないリクエスト" + r.primaryKey);
       kept.push_back(r);
     }
   }
+  // The gift leaves the table before it is credited: the ledger writes the player file at once,
+  // and that write must not keep a gift whose items it already holds.
   Store(JoinLocalGifts(kept));
+  for (const LocalGiftRecord& r : received)
+    ReceiveLocalGift(r.pointID, r.giftItemID, r.count, r.reason);
   if (saving) {
     SaveManager::Instance().Save(kPlayer);
     eng::JsonValue params = eng::JsonValue::Object();

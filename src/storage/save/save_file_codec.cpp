@@ -73,7 +73,10 @@ std::optional<SaveTable> Decode(std::string_view bytes) {
     text = std::string(bytes);
   }
   if (text.starts_with(kBom)) text.erase(0, kBom.size());
-  if (HasKeysWord(text)) return ParseObject(text);
+  if (HasKeysWord(text)) {
+    eng::LogInfo("平文");
+    return ParseObject(text);
+  }
   eng::LogInfo("暗号状態");
   auto plain = Crypt::Decrypt(text);
   if (!plain) return std::nullopt;

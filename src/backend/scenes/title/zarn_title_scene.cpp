@@ -105,9 +105,10 @@ void ZarnTitleScene::StartZarnRequestAction() {
 
 void ZarnTitleScene::ZarnStartRequest() {
   auto& zarn = ZarnManager::Instance();
-  // An answer that is neither a success nor a failure (a redirect, a bare 204) leaves the client
-  // silent; the title would wait under its background for good, so it shows the connection error
-  // with the status, whose button starts the title again.
+  // An answer that is neither a success nor a failure (a redirect, a bare 204), and a new-user
+  // request that failed in transport, leave the client silent; the title would wait under its
+  // background for good, so it shows the connection error with the status (-1 for the
+  // transport), whose button starts the title again.
   auto unanswered = [life = eng::Ref<ZarnTitleScene>(this)](int httpStatus) {
     if (life) ZarnErrorDialogCreator::CreateRequestErrorDialog(httpStatus);
   };
@@ -123,21 +124,18 @@ void ZarnTitleScene::ZarnStartRequest() {
     return;
   }
   if (zarn.GetUserKey().empty()) {
-    zarn.AddClientUser(ZarnDelegate(this, [this] { ZarnRequestCallback(true); }), true, unanswered);
+    zarn.AddClientUser(ZarnDelegate(this, [this] { ZarnRequestCallback(); }), true, unanswered);
   } else {
     zarn._isPointLoad = false;
-    zarn.LoadPoint(ZarnDelegate(this, [this] { ZarnRequestCallback(false); }), true, unanswered);
+    zarn.LoadPoint(ZarnDelegate(this, [this] { ZarnRequestCallback(); }), true, unanswered);
   }
 }
 
-void ZarnTitleScene::ZarnRequestCallback(bool newUser) {
+void ZarnTitleScene::ZarnRequestCallback() {
   auto& zarn = ZarnManager::Instance();
-  if (!zarn._isPointLoad) {
-    // A new-user request that failed in transport calls back without a dialog of its own; the
-    // player gets the connection error, whose button starts the title again.
-    if (newUser) ZarnErrorDialogCreator::CreateRequestErrorDialog(-1);
-    return;
-  }
+  // A maintenance answer has opened its own dialog; a new-user request that failed in transport
+  // has its connection error from the unanswered hook.
+  if (!zarn._isPointLoad) return;
   GiftManager::Instance().CheckUnReceiveGift();
   ZarnNotice::CheckUnreadNotice();
   zarn.CheckInheritancedRequest(ZarnDelegate(this,

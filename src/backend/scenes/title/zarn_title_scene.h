@@ -32,7 +32,7 @@ class ZarnTitleScene : public eng::Component {
   void wakeAppEffect();
   void StartZarnRequestAction();
   void ZarnStartRequest();
-  void ZarnRequestCallback(bool newUser);
+  void ZarnRequestCallback();
   void ZarnNotIssueRequestCallback();
   void Reveal();
   void animLogoFadeIn();
