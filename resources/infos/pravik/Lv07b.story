@@ -1,6 +1,6 @@
 # Lv.7B 有能執事と私の事情: the house needs money, and ヨリン quietly plans to leave for it.
 === 0
-[bg living_night + rain] [music tension] [loop rain]
+[bg living_night] [music tension] [loop rain]
 : 雨の夜。居間の天井から、\nぽたり、ぽたりと水が落ちていた。
 [enter ネルコ left tracksuit troubled] [enter ヨリン right butler normal]
 ネルコ: ボス、バケツ三つ目！　屋根、穴だらけじゃね？
@@ -79,7 +79,7 @@
 ヒロイン: ふふっ。約束だよ、ふたりとも
 === 2
 # Lv07Ba_30: the first tea party.
-[bg living_day + petals] [music town] [se crowd loop]
+[bg living_day] [music town] [se crowd loop]
 : 週末の午後。ベルモーラ館の居間は、\n町の人でいっぱいになった。
 [enter モモセ center cafe smile fadein]
 モモセ: ヒロイン、大成功じゃん！\n予約、来月まで埋まったよ
