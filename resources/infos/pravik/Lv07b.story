@@ -14,14 +14,14 @@
 ネルコ(surprised): なんとかって、どうやって？
 [exit ヨリン fadeout]
 ヨリン(cold): 執事の腕の見せどころです。\n……それ以上は、お聞きにならないでください
-[loop off] [bg hallway_night 0.8] [music night]
+[loop off] [bg hallway_night 0.8] [music night] [move ネルコ center]
 : その夜。\nヨリンの部屋の前で、私は一通の手紙を拾った。
 [se paper] [fx sepia on]
 : 『御門家・執事長として迎えたい。\n給金は今の五倍を約束する　御門ミカド』
 [fx sepia off]
 ネルコ(sad): ……ヨリン、出ていく気なの？
 ヒロイン: 修理代のために……？\nずっと、自分のお金で館を支えてくれてたんだ
-[se thunder] [fx flash-white 1]
+[se thunder] [fx jump center]
 ネルコ(angry): ボス！　止めなきゃ！\nヨリンがいない館なんて、やだ！
 ヒロイン: うん。……でも、\nどうやって止めたらいいんだろう
 ネルコ(sad): ヨリン、頑固だもんな。\n俺が言っても「犬は黙って」って言われる
@@ -178,6 +178,7 @@
 ヨリン(blush): ……荷物持ちは、執事の仕事です
 [exit モモセ fadeout]
 ヒロイン: 荷物、半分持つよ
+[move ヨリン center]
 ヨリン(cold): いけません。主人に荷物を持たせる執事など、\n聞いたことがありません
 ヒロイン: じゃあ今日は、\nいっしょに買い物に来た人ってことで
 ヨリン(surprised): ……いっしょに、買い物に来た人
