@@ -15,7 +15,7 @@
 ヨリン: ごはん。褒める。寝かしつける。以上です
 ネルコ(angry): 犬じゃねえ！　……でも、だいたい合ってる
 [exit ヨリン]
-[bg kitchen_day 0.8] [music daily] [se sizzle loop]
+[bg kitchen_day 0.8] [music daily] [se sizzle loop] [move ネルコ center]
 ヒロイン: まずは、ごはん。ネルコくんの好きな、からあげ
 [face ネルコ tearful]
 ネルコ: からあげ……ボスの、からあげ……

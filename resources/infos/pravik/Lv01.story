@@ -44,7 +44,7 @@
 [se thud] [fx shake medium] [fx sway center]
 ネルコ(surprised): うわああっ！？
 : ネルコくんは、\n見事にバラの茂みへ頭から突っ込んだ。
-[enter ヨリン right butler cold]
+[enter ヨリン right butler cold] [move ネルコ left]
 ヨリン: ……予想どおりの結末ですね
 [se sparkle] [fx light on]
 ネルコ(troubled): いてて……あれ？\nなんか光るもんが引っかかってた
@@ -58,7 +58,7 @@
 ネルコ(sad): ……だよなあ
 ヨリン: ですが、\nお嬢様の探し物を見つけた功績は認めます
 ヨリン(cold): 見習いとして置いてさしあげます。\n教育は私がしますので、覚悟なさい
-[fx jump center]
+[fx jump left]
 ネルコ(grin): やったー！　ボス、ヨリン、俺がんばるっす！
 ヒロイン: ようこそ、ベルモーラ館へ。今日からよろしくね
 [shade off] [fade to-black 1.5] [music fadeout 2]

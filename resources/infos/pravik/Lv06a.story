@@ -42,7 +42,7 @@
 [se hit] [fx shake short]
 ネルコ(tearful): また踏んだ……
 : 結局その日、私の足は十二回ふまれた。
-[bg living_evening 1.0] [music tender]
+[bg living_evening 1.0] [music tender] [move ネルコ left]
 [face ネルコ sad]
 ネルコ: ……ボス。俺、やっぱ向いてないかも
 ヒロイン: 最初から踊れる人なんていないよ。\nヨリンだって、昔は下手だったもの

@@ -1,6 +1,6 @@
 # Lv.7B 有能執事と私の事情: the house needs money, and ヨリン quietly plans to leave for it.
 === 0
-[bg living_night + rain] [music tension] [loop rain]
+[bg living_night] [music tension] [loop rain]
 : 雨の夜。居間の天井から、\nぽたり、ぽたりと水が落ちていた。
 [enter ネルコ left tracksuit troubled] [enter ヨリン right butler normal]
 ネルコ: ボス、バケツ三つ目！　屋根、穴だらけじゃね？
@@ -14,14 +14,14 @@
 ネルコ(surprised): なんとかって、どうやって？
 [exit ヨリン fadeout]
 ヨリン(cold): 執事の腕の見せどころです。\n……それ以上は、お聞きにならないでください
-[loop off] [bg hallway_night 0.8] [music night]
+[loop off] [bg hallway_night 0.8] [music night] [move ネルコ center]
 : その夜。\nヨリンの部屋の前で、私は一通の手紙を拾った。
 [se paper] [fx sepia on]
 : 『御門家・執事長として迎えたい。\n給金は今の五倍を約束する　御門ミカド』
 [fx sepia off]
 ネルコ(sad): ……ヨリン、出ていく気なの？
 ヒロイン: 修理代のために……？\nずっと、自分のお金で館を支えてくれてたんだ
-[se thunder] [fx flash-white 1]
+[se thunder] [fx jump center]
 ネルコ(angry): ボス！　止めなきゃ！\nヨリンがいない館なんて、やだ！
 ヒロイン: うん。……でも、\nどうやって止めたらいいんだろう
 ネルコ(sad): ヨリン、頑固だもんな。\n俺が言っても「犬は黙って」って言われる
@@ -79,7 +79,7 @@
 ヒロイン: ふふっ。約束だよ、ふたりとも
 === 2
 # Lv07Ba_30: the first tea party.
-[bg living_day + petals] [music town] [se crowd loop]
+[bg living_day] [music town] [se crowd loop]
 : 週末の午後。ベルモーラ館の居間は、\n町の人でいっぱいになった。
 [enter モモセ center cafe smile fadein]
 モモセ: ヒロイン、大成功じゃん！\n予約、来月まで埋まったよ
@@ -178,6 +178,7 @@
 ヨリン(blush): ……荷物持ちは、執事の仕事です
 [exit モモセ fadeout]
 ヒロイン: 荷物、半分持つよ
+[move ヨリン center]
 ヨリン(cold): いけません。主人に荷物を持たせる執事など、\n聞いたことがありません
 ヒロイン: じゃあ今日は、\nいっしょに買い物に来た人ってことで
 ヨリン(surprised): ……いっしょに、買い物に来た人
