@@ -15,9 +15,10 @@ drawn.
 
 From the rendered stills come the collection's square thumbnails, packed with any drawings in
 SpriteAtlas/Collection/ into the atlas "Collection" (sprite "collection_" + still name), and the
-pictures shared for an ending (endN: the still under the title logo). The pictures shared from a
-profile (minichara_*) are the standing figure of that stage, smiling, on a card of the stage's
-colours under the logo. The game asks for both as Sprites/Sns/NAME; they are downloaded as loose
+pictures shared for an ending (endN: the still under the title logo), and the photo in the end
+roll's frame (Sprites/EndRoll/endroll_photo: the group still cut to the frame's window). The
+pictures shared from a profile (minichara_*) are the standing figure of that stage, smiling, on a
+card of the stage's colours under the logo. The game asks for both as Sprites/Sns/NAME; they are downloaded as loose
 files (see _delivery.py), so they are rendered into the staging folder, not the resources."""
 
 from __future__ import annotations
@@ -185,6 +186,20 @@ PROFILES = {
 }
 
 
+# the photo in the end roll's frame: the group still cut to the frame's window, where its faces are
+PHOTO = (560, 700)
+PHOTO_TOP = 520
+
+
+def endroll_photo(still_text: str) -> str:
+    inner, _ = _inner(still_text, "s_")
+    w, h = PHOTO
+    box_h = 1126 * h / w
+    return (f'<svg xmlns="{SVG_NS}" width="{w}" height="{h}" viewBox="0 0 {w} {h}" data-density="0.75" data-ppu="100">'
+            f'<svg x="0" y="0" width="{w}" height="{h}" viewBox="0 {PHOTO_TOP} 1126 {box_h:.0f}" '
+            f'preserveAspectRatio="xMidYMid slice">{inner}</svg></svg>')
+
+
 def _ray(cx: float, cy: float, angle: float, colour: str) -> str:
     ends = [(cx + 900 * math.cos(angle + d), cy + 900 * math.sin(angle + d)) for d in (-0.13, 0.13)]
     return (f'<path d="M{cx} {cy} L{ends[0][0]:.0f} {ends[0][1]:.0f} L{ends[1][0]:.0f} {ends[1][1]:.0f} Z" '
@@ -264,6 +279,13 @@ def _share(rule: Rule) -> None:
         _render_loose(p, rule.outputs[0])
 
 
+def _photo(rule: Rule) -> None:
+    with tempfile.TemporaryDirectory() as tmp:
+        p = Path(tmp) / "photo.svg"
+        p.write_text(endroll_photo(resolved(rule.inputs[0], _figures_of(rule))))
+        render_picture(p, rule.outputs[0])
+
+
 def claims(src: Path):
     folder = src / "SpriteAtlas" / "Collection"
     return sorted(folder.glob("*.svg")) if folder.is_dir() else []
@@ -282,6 +304,10 @@ def rules(src: Path, out: Path):
     found.append(Rule("thumbnails SpriteAtlas/Collection", stills + claims(src) + figures,
                       [out / "SpriteAtlas" / "Collection.png", out / "SpriteAtlas" / "Collection.atlas.json"],
                       _collection))
+    group = still_dir / "_cg_endroll.svg"
+    if group.exists():
+        png = out / "Sprites" / "EndRoll" / "endroll_photo.png"
+        found.append(Rule("end roll photo", [group, *figures], [png, png.with_suffix(".sprite.json")], _photo))
     logo = src / "Sprites" / "Title" / "logo.svg"
     for n in range(1, 5):
         still = still_dir / f"_cg_end{n}.svg"
