@@ -16,6 +16,8 @@ class EyesOverlay : public CharacterScene {
     for (const char* path : {"Prefabs/Story/Eyes.xml", "Prefabs/Story/Characters/EyesClips.json"})
       std::filesystem::copy_file(std::filesystem::path(VELMORA_SOURCE_RESOURCES) / path,
                                  root / path, std::filesystem::copy_options::overwrite_existing);
+    for (const char* lid : {"Sprites/Story/Eyes/lid_top", "Sprites/Story/Eyes/lid_bottom"})
+      WritePicture(lid, 4, 4, {11, 10, 18, 255});
     eng::Object* o = eng::Templates::Instantiate(Eyes::PrefabPath);
     ASSERT_NE(o, nullptr);
     eyes = o->GetComponent<Eyes>();

@@ -15,13 +15,15 @@ drawn.
 
 From the rendered stills come the collection's square thumbnails, packed with any drawings in
 SpriteAtlas/Collection/ into the atlas "Collection" (sprite "collection_" + still name), and the
-pictures shared for an ending (endN: the still under the title logo). The pictures shared from a
-profile (minichara_*) are the standing figure of that stage, smiling, on a card of the stage's
-colours under the logo. The game asks for both as Sprites/Sns/NAME; they are downloaded as loose
+pictures shared for an ending (endN: the still under the title logo), and the photo in the end
+roll's frame (Sprites/EndRoll/endroll_photo: the group still cut to the frame's window). The
+pictures shared from a profile (minichara_*) are the standing figure of that stage, smiling, on a
+card of the stage's colours under the logo. The game asks for both as Sprites/Sns/NAME; they are downloaded as loose
 files (see _delivery.py), so they are rendered into the staging folder, not the resources."""
 
 from __future__ import annotations
 
+import math
 import re
 import shutil
 import tempfile
@@ -135,14 +137,36 @@ def thumbnail(still_text: str) -> str:
             f'<rect x="10" y="10" width="{THUMB-20}" height="{THUMB-20}" rx="26" fill="none" stroke="#ff63a1" stroke-width="6"/></svg>')
 
 
+SHARE_TOP = 560
+# the logo's place on a share picture, and the soft white under it that keeps it legible
+LOGO = (SHARE - 460, SHARE - 230, 420, 190)
+LOGO_GLOW = ('<radialGradient id="logo_glow" cx="0.5" cy="0.5" r="0.5">'
+             '<stop offset="0" stop-color="#ffffff" stop-opacity="0.85"/>'
+             '<stop offset="0.6" stop-color="#ffffff" stop-opacity="0.55"/>'
+             '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>')
+
+
+def _logo(logo: Path) -> str:
+    logo_inner, logo_box = _inner(logo.read_text(), "l_")
+    x, y, w, h = LOGO
+    return (f'<ellipse cx="{x + w / 2}" cy="{y + h / 2 + 6}" rx="{w * 0.66}" ry="{h * 0.62}" fill="url(#logo_glow)"/>'
+            f'<svg x="{x}" y="{y}" width="{w}" height="{h}" viewBox="{logo_box}">{logo_inner}</svg>')
+
+
+def _frame(colour: str) -> str:
+    return (f'<rect x="0" y="0" width="{SHARE}" height="{SHARE}" fill="none" stroke="#ffffff" stroke-width="36"/>'
+            f'<rect x="18" y="18" width="{SHARE-36}" height="{SHARE-36}" fill="none" stroke="{colour}" stroke-width="8"/>'
+            f'<rect x="30" y="30" width="{SHARE-60}" height="{SHARE-60}" fill="none" stroke="#ffffff" stroke-width="3" opacity="0.7"/>')
+
+
 def share(still_text: str, logo: Path) -> str:
     inner, _ = _inner(still_text, "s_")
-    logo_inner, logo_box = _inner(logo.read_text(), "l_")
+    # the square where the still's faces are: the album's square when the still names one
+    top = int(ET.fromstring(still_text).get("data-thumb-top", SHARE_TOP))
     return (f'<svg xmlns="{SVG_NS}" width="{SHARE}" height="{SHARE}" viewBox="0 0 {SHARE} {SHARE}" data-ppu="100">'
-            f'<svg x="0" y="0" width="{SHARE}" height="{SHARE}" viewBox="0 560 1126 1126" preserveAspectRatio="xMidYMid slice">{inner}</svg>'
-            f'<rect x="0" y="0" width="{SHARE}" height="{SHARE}" fill="none" stroke="#ffffff" stroke-width="36"/>'
-            f'<rect x="18" y="18" width="{SHARE-36}" height="{SHARE-36}" fill="none" stroke="#ff63a1" stroke-width="8"/>'
-            f'<svg x="{SHARE-460}" y="{SHARE-230}" width="420" height="190" viewBox="{logo_box}">{logo_inner}</svg></svg>')
+            f'<defs>{LOGO_GLOW}</defs>'
+            f'<svg x="0" y="0" width="{SHARE}" height="{SHARE}" viewBox="0 {top} 1126 1126" preserveAspectRatio="xMidYMid slice">{inner}</svg>'
+            f'{_logo(logo)}{_frame("#ff63a1")}</svg>')
 
 
 NELKO_SMILE = "eye06 brow_soft mouth_grin blush"
@@ -162,21 +186,49 @@ PROFILES = {
 }
 
 
+# the photo in the end roll's frame: the group still cut to the frame's window, where its faces are
+PHOTO = (560, 700)
+PHOTO_TOP = 520
+
+
+def endroll_photo(still_text: str) -> str:
+    inner, _ = _inner(still_text, "s_")
+    w, h = PHOTO
+    box_h = 1126 * h / w
+    return (f'<svg xmlns="{SVG_NS}" width="{w}" height="{h}" viewBox="0 0 {w} {h}" data-density="0.75" data-ppu="100">'
+            f'<svg x="0" y="0" width="{w}" height="{h}" viewBox="0 {PHOTO_TOP} 1126 {box_h:.0f}" '
+            f'preserveAspectRatio="xMidYMid slice">{inner}</svg></svg>')
+
+
+def _ray(cx: float, cy: float, angle: float, colour: str) -> str:
+    ends = [(cx + 900 * math.cos(angle + d), cy + 900 * math.sin(angle + d)) for d in (-0.13, 0.13)]
+    return (f'<path d="M{cx} {cy} L{ends[0][0]:.0f} {ends[0][1]:.0f} L{ends[1][0]:.0f} {ends[1][1]:.0f} Z" '
+            f'fill="{colour}" opacity="0.1"/>')
+
+
 def profile_share(name: str, logo: Path) -> str:
     figure, parts, pale, main = PROFILES[name]
-    logo_inner, logo_box = _inner(logo.read_text(), "l_")
     dots = "".join(f'<circle cx="{x}" cy="{y}" r="10" fill="{main}" opacity="0.22"/>'
                    for x in range(60, SHARE, 120) for y in range(60 + (x // 120 % 2) * 60, SHARE, 120))
+    # rays behind him and a few sparkles, in the stage's colour
+    rays = "".join(_ray(430, 600, a * math.tau / 12, main) for a in range(12))
+    spark = "".join(f'<path d="M0 -{s} C{s * 0.12:.1f} -{s * 0.2:.1f} {s * 0.2:.1f} -{s * 0.12:.1f} {s} 0 '
+                    f'C{s * 0.2:.1f} {s * 0.12:.1f} {s * 0.12:.1f} {s * 0.2:.1f} 0 {s} '
+                    f'C-{s * 0.12:.1f} {s * 0.2:.1f} -{s * 0.2:.1f} {s * 0.12:.1f} -{s} 0 '
+                    f'C-{s * 0.2:.1f} -{s * 0.12:.1f} -{s * 0.12:.1f} -{s * 0.2:.1f} 0 -{s} Z" '
+                    f'transform="translate({x} {y})" fill="#ffffff" stroke="{main}" stroke-width="3"/>'
+                    for x, y, s in ((850, 200, 34), (930, 330, 20), (120, 250, 26), (800, 560, 18)))
     return (f'<svg xmlns="{SVG_NS}" width="{SHARE}" height="{SHARE}" viewBox="0 0 {SHARE} {SHARE}" data-ppu="100">'
-            f'<rect width="{SHARE}" height="{SHARE}" fill="{pale}"/>{dots}'
-            f'<circle cx="540" cy="600" r="420" fill="#ffffff" opacity="0.85"/>'
-            f'<circle cx="540" cy="600" r="420" fill="none" stroke="{main}" stroke-width="14" opacity="0.7"/>'
+            f'<defs>{LOGO_GLOW}</defs>'
+            f'<rect width="{SHARE}" height="{SHARE}" fill="{pale}"/>{dots}{rays}'
+            f'<circle cx="430" cy="600" r="400" fill="#ffffff" opacity="0.85"/>'
+            f'<circle cx="430" cy="600" r="400" fill="none" stroke="{main}" stroke-width="14" opacity="0.7"/>'
+            f'<circle cx="430" cy="600" r="370" fill="none" stroke="{main}" stroke-width="4" opacity="0.35" stroke-dasharray="4 14" stroke-linecap="round"/>'
+            f'{spark}'
             f'<clipPath id="frame"><rect x="0" y="0" width="{SHARE}" height="{SHARE - 36}"/></clipPath>'
             f'<g clip-path="url(#frame)"><g data-figure="{figure}" data-parts="{parts}" '
-            f'transform="translate(500 40) scale(1.12) translate(-448 0)"/></g>'
-            f'<rect x="0" y="0" width="{SHARE}" height="{SHARE}" fill="none" stroke="#ffffff" stroke-width="36"/>'
-            f'<rect x="18" y="18" width="{SHARE-36}" height="{SHARE-36}" fill="none" stroke="{main}" stroke-width="8"/>'
-            f'<svg x="{SHARE-460}" y="{SHARE-230}" width="420" height="190" viewBox="{logo_box}">{logo_inner}</svg></svg>')
+            f'transform="translate(420 60) scale(1.08) translate(-448 0)"/></g>'
+            f'{_logo(logo)}{_frame(main)}</svg>')
 
 
 def _profile(rule: Rule) -> None:
@@ -227,6 +279,13 @@ def _share(rule: Rule) -> None:
         _render_loose(p, rule.outputs[0])
 
 
+def _photo(rule: Rule) -> None:
+    with tempfile.TemporaryDirectory() as tmp:
+        p = Path(tmp) / "photo.svg"
+        p.write_text(endroll_photo(resolved(rule.inputs[0], _figures_of(rule))))
+        render_picture(p, rule.outputs[0])
+
+
 def claims(src: Path):
     folder = src / "SpriteAtlas" / "Collection"
     return sorted(folder.glob("*.svg")) if folder.is_dir() else []
@@ -245,6 +304,10 @@ def rules(src: Path, out: Path):
     found.append(Rule("thumbnails SpriteAtlas/Collection", stills + claims(src) + figures,
                       [out / "SpriteAtlas" / "Collection.png", out / "SpriteAtlas" / "Collection.atlas.json"],
                       _collection))
+    group = still_dir / "_cg_endroll.svg"
+    if group.exists():
+        png = out / "Sprites" / "EndRoll" / "endroll_photo.png"
+        found.append(Rule("end roll photo", [group, *figures], [png, png.with_suffix(".sprite.json")], _photo))
     logo = src / "Sprites" / "Title" / "logo.svg"
     for n in range(1, 5):
         still = still_dir / f"_cg_end{n}.svg"
