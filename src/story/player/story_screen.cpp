@@ -280,6 +280,16 @@ void StoryScreen::CheckIsAlreadyReadChapter() {
   if (!_choiceLayer->IsChoiceWait()) _btnSkip->SetInteractable(_playback.CanSkip());
 }
 
+void StoryScreen::RestartChapter() {
+  // A chapter that ends on a fade to black would start over unseen: the screen's fade starts
+  // clear again, as at the opening.
+  _spriteEffectWall->SetColor(kClear);
+  _playback.Start();
+  if (_multiEffect) _multiEffect->SetHalfInvisible(0);
+  eng::Tweens::CompleteAll();
+  CheckIsAlreadyReadChapter();
+}
+
 void StoryScreen::OnEnded(bool isEnding) {
   _btnStoryProgress->SetInteractable(false);
   if (!isEnding) {
