@@ -269,6 +269,7 @@ void HomeGauge::ConfirmLevelUPDialog(MiniCharaType type) {
     return;
   }
   FormatOwn(Text(d, 1), LevelUpGetDiaCount);
+  DressVideoButton(d);
   d->AddAction(
       {}, [this, d] { d->HideDialog([this] { h.StartInterruptionComplete(false); }); },
       [this, d] {
