@@ -70,6 +70,18 @@ TEST(HomeRoom, TheTankCollectedAfterEightHoursAwayPaysItsCapacityOnce) {
   EXPECT_EQ(ExpManager::CanGetTankExp(), 0);
 }
 
+TEST(HomeRoom, TheTanksDebugLevelButtonsStayWithinTheTanksLevels) {
+  HomeGame g({.branch = StoryBranch::Lv03_0, .tankOpen = true});
+  g.game.Tap("HomeRoom._btnYorinRoom").Step(0.5);
+  g.game.Tap("LvDown").Step(0.3);
+  EXPECT_EQ(PlayerManager::GetRetryCount(), 0);
+  EXPECT_EQ(ExpManager::GetTankGaugeLimit(-1), 200);
+  g.game.Tap("LvUp").Step(0.3).Tap("LvDown").Step(0.3).Tap("LvDown").Step(0.3);
+  EXPECT_EQ(PlayerManager::GetRetryCount(), 0);
+  AwayFromStart(g, 3 * 3600);
+  EXPECT_EQ(ExpManager::CanGetTankExp(), 40);
+}
+
 TEST(HomeRoom, AVideoDoublesThePayoutAndCountsAsTodaysVideo) {
   HomeGame g({.branch = StoryBranch::Lv03_0, .tankOpen = true});
   PlayerManager::AddRetryCount(1);  // a second round: the tank holds 250
