@@ -13,9 +13,9 @@
 #include "framework/app_services/common_manager.h"
 #include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_manager.h"
-#include "framework/screens/screen_fade.h"
 #include "home/exp/exp_manager.h"
 #include "home/player/player_manager.h"
+#include "home/room/room_hooks.h"
 #include "home/screen/dialog_children.h"
 #include "services/analytics/adjust_const.h"
 #include "services/analytics/analyze_send_manager.h"
@@ -94,10 +94,7 @@ void ChanceTimeDialog::OnMovieFinished(int exp, bool super) {
     ExpManager::AddExp(exp, false);
     PlayerManager::AddDailyMovieRewardGetCount();
     get_exp_particle::Play([count] {
-      if (ExpManager::ExpProperty().Value() == ExpManager::GetExp())
-        ScreenFade::TapEnabled();
-      else
-        ExpManager::ExpProperty().SetValue(ExpManager::GetExp());
+      PublishStoredExp();
       if (count < ChanceTimeGauge::ChanceTimeGaugeMaxCount) {
         PlayerManager::SaveChanceTimeWatchCount(count);
       } else {

@@ -47,8 +47,10 @@ bool RoomHooks::ShowDailyQuests(std::function<void(bool expTaken)> onClosed) {
 }
 
 void PublishStoredExp() {
-  if (ExpManager::ExpProperty().Value() == ExpManager::GetExp())
-    ScreenFade::TapEnabled();
-  else
-    ExpManager::ExpProperty().SetValue(ExpManager::GetExp());
+  auto& exp = ExpManager::ExpProperty();
+  // The gauge lets taps through once it settles. While it does not watch yet (an interrupted
+  // episode is still to be replayed), nothing else would.
+  const bool settled = exp.Value() == ExpManager::GetExp() || exp.SubscriberCount() == 0;
+  if (exp.Value() != ExpManager::GetExp()) exp.SetValue(ExpManager::GetExp());
+  if (settled) ScreenFade::TapEnabled();
 }

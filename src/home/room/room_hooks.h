@@ -38,5 +38,6 @@ struct RoomHooks {
 };
 
 // After a payout added EXP without telling the gauge: lets taps through when the gauge already
-// shows the stored EXP, else publishes it so that the gauge runs (and lets them through itself).
+// shows the stored EXP or does not watch it, else publishes it so that the gauge runs (and lets
+// them through itself).
 void PublishStoredExp();
