@@ -3,9 +3,7 @@
 #include <sstream>
 
 #include "debug/debug_only.h"
-#include "engine/core/engine.h"
 #include "engine/core/enum.h"
-#include "engine/core/time_state.h"
 #include "engine/scene/object.h"
 #include "storage/audio/audio_manager.h"
 #include "story/player/story_screen.h"
@@ -47,40 +45,7 @@ void StoryScreenDebug::Update() {
   // The player wires its panel once the first cell is on show.
   if (!_wired && s->Cell().IsObject()) SetDebugControl();
   if (!_wired) return;
-  if (_debugIsLoop) KeepLooping(*s, eng::Engine::Current().time().deltaTime);
   UpdateDebugInfo();
-}
-
-bool StoryScreenDebug::AtLastCell(StoryScreen& s) const {
-  const auto& p = s._playback;
-  return !p.hasEnded() && p.progress() + 1 >= static_cast<int>(ChapterCells(p).Count());
-}
-
-void StoryScreenDebug::OnProgressTap() {
-  StoryScreen* s = Screen();
-  if (!s) return;
-  const bool free = !s->_closing && !s->_choiceLayer->IsChoiceWait() && !s->IsMultiEffecting() &&
-                    !s->_isSkip && s->_typewriter.IsDone();
-  if (_debugIsLoop && free && AtLastCell(*s)) {
-    s->_playback.EndOfChapter(/*loop=*/true);
-    return;
-  }
-  s->OnClickProgressButton();
-}
-
-void StoryScreenDebug::KeepLooping(StoryScreen& s, float dt) {
-  // The player would advance past an automatic last cell by itself and end the chapter.
-  if (_loopWait < 0 && AtLastCell(s) && !s._autoAdvances.empty()) {
-    _loopWait = s._autoAdvances.front().wait;
-    s._autoAdvances.clear();
-  }
-  if (_loopWait < 0) return;
-  _loopWait -= dt;
-  const bool busy = s.GetIsCharacterEffecting() || s._isEffecting || s.IsMultiEffecting() ||
-                    s._typewriter.IsWaiting();
-  if (_loopWait > 0 || busy) return;
-  _loopWait = -1;
-  if (AtLastCell(s)) s._playback.EndOfChapter(/*loop=*/true);
 }
 
 void StoryScreenDebug::SetDebugControl() {
@@ -106,9 +71,6 @@ void StoryScreenDebug::SetDebugControl() {
     _debugIsLoop = on;
     Screen()->SetLoopChapter(on);
   });
-  // The progress taps pass through the panel, which keeps a looped chapter from ending.
-  s->_btnStoryProgress->onClick().RemoveAllListeners();
-  s->_btnStoryProgress->OnClick(this, [this] { OnProgressTap(); });
   _toggleDebugIsAuto->onValueChanged().AddListener(this, [this](bool on) {
     // Switched on again before the last run noticed it was off, that run simply carries on.
     if (on && Acting() && !_auto.Running()) _auto = StartRoutine(this, SetDebugAutoProgress());

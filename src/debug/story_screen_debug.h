@@ -42,10 +42,6 @@ class StoryScreenDebug : public eng::Component {
   void Reload();
   void ShowCellAt(int index);
   void SetCharaY(int position, float y);
-  // The player's own progress tap, but with the loop on, the chapter's end starts it again.
-  void OnProgressTap();
-  bool AtLastCell(StoryScreen& s) const;
-  void KeepLooping(StoryScreen& s, float dt);
   eng::Routine SetDebugAutoProgress();
 
   eng::Ref<eng::ui::Canvas> _canvasDebug;
@@ -70,8 +66,6 @@ class StoryScreenDebug : public eng::Component {
   bool _debugUiDraw = true;
   float _debugLeftCharaYPos = kDefaultCharaY, _debugRightCharaYPos = kDefaultCharaY;
   bool _alive = false, _wired = false;
-  // An automatic last cell taken over by the loop: the wait left before the chapter restarts.
-  float _loopWait = -1;
   eng::RoutineHandle _auto;
   // What the label shows, to rewrite it only when a new cell is on show.
   std::string _shown;

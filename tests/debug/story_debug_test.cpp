@@ -75,6 +75,25 @@ TEST(DebugStoryPanel, StepsBackPastAutomaticCellsOnToTheLastAndLoopsTheChapter) 
   EXPECT_FALSE(StoryScreen::IsExist());
 }
 
+TEST(DebugStoryPanel, AChapterLoopedAfterAFadeToBlackStartsOverInSight) {
+  DebugGame g(true);
+  // The chapter's last cell fades the screen to black and runs on by itself.
+  auto& cells = const_cast<eng::JsonValue&>(PravikManager::Instance().GetStoryJson()["Lv01"][0]);
+  auto& last = const_cast<eng::JsonValue&>(cells[cells.Count() - 1]);
+  last.Set("auto", true);
+  last.Set("effect_id", 1);
+  last.Set("effect_duration", 0.5);
+  LaunchLv01(g);
+  g.game.Tap("StoryScreenDebug._toggleDebugIsLoop").Step(0.1);
+  g.game.Tap("StoryScreenDebug._btnDebugSkipLastWord").Step(0.1);
+  g.game.Tap("StoryScreen._btnStoryProgress").Step(3);
+  ASSERT_TRUE(StoryScreen::IsExist());
+  EXPECT_LE(Player()->Playback().progress(), 1) << CellLabel(g);
+  auto wall = g.game.Find("StoryScreen._spriteEffectWall");
+  ASSERT_TRUE(wall && wall->alpha);
+  EXPECT_EQ(*wall->alpha, 0.f);
+}
+
 TEST(DebugStoryPanel, TheArrowsWrapAndReloadPlaysTheChosenBranchFromItsStart) {
   DebugGame g(true);
   LaunchLv01(g);

@@ -59,6 +59,18 @@ TEST(HomePlay, AMarkOpensItsEpisodeOnceAndRecordsItAtOnce) {
   EXPECT_EQ(GaugeText(g), "182/390");
 }
 
+TEST(HomePlay, ASpecialEpisodeKeepsTheFigureOfTheStorysOwnPlace) {
+  HomeGame g({.branch = StoryBranch::Lv03_0});
+  auto type = [&g] { return g.home().MiniChara()->GetMiniCharaType(); };
+  ASSERT_EQ(type(), MiniCharaType::Lv03);
+  // A special episode played to its end as a first play (the debug tools) is the home branch.
+  StoryManager::SaveHomeStoryBranch(StoryBranch::Special02);
+  g.game.Step(0.5);
+  EXPECT_EQ(type(), MiniCharaType::Lv03);
+  g.Restart();
+  EXPECT_EQ(type(), MiniCharaType::Lv03);
+}
+
 TEST(HomePlay, AFullLevelCarriesItsSurplusOnceAndOpensTheNextLevel) {
   HomeGame g({.branch = StoryBranch::Lv02_60, .exp = 596, .gauge = 0.65f});
   g.TapBalloon();

@@ -1,6 +1,8 @@
 // ヨリン's room, the footer and My page played by taps: the tank collected after a night away,
 // plainly and doubled by a video, the footer taking the player between screens, My page's name
 // change and menu, and the debug panel.
+#include "framework/screens/screen_fade.h"
+#include "home/room/room_hooks.h"
 #include "home_game.h"
 #include "storage/clock/date_time.h"
 #include "storage/save/save_manager.h"
@@ -68,6 +70,33 @@ TEST(HomeRoom, TheTankCollectedAfterEightHoursAwayPaysItsCapacityOnce) {
   EXPECT_EQ(TextOf(g, "HomeRoom._textExp"), "EXP：0");
   EXPECT_FALSE(Shown(g, "HomeRoom._badgeYorinRoom"));
   EXPECT_EQ(ExpManager::CanGetTankExp(), 0);
+}
+
+TEST(HomeRoom, TheTanksDebugLevelButtonsStayWithinTheTanksLevels) {
+  HomeGame g({.branch = StoryBranch::Lv03_0, .tankOpen = true});
+  g.game.Tap("HomeRoom._btnYorinRoom").Step(0.5);
+  g.game.Tap("LvDown").Step(0.3);
+  EXPECT_EQ(PlayerManager::GetRetryCount(), 0);
+  EXPECT_EQ(ExpManager::GetTankGaugeLimit(-1), 200);
+  g.game.Tap("LvUp").Step(0.3).Tap("LvDown").Step(0.3).Tap("LvDown").Step(0.3);
+  EXPECT_EQ(PlayerManager::GetRetryCount(), 0);
+  AwayFromStart(g, 3 * 3600);
+  EXPECT_EQ(ExpManager::CanGetTankExp(), 40);
+}
+
+TEST(HomeRoom, APayoutWhileAnEpisodeWaitsToBeReplayedStillLetsTapsThrough) {
+  HomeGame g({.branch = StoryBranch::Lv03_0, .tankOpen = true});
+  // Closed in an episode: until it is replayed, the gauge does not watch the EXP.
+  StoryManager::SaveInterruptionStoryBranch(StoryBranch::Lv03_30);
+  g.Restart();
+  ASSERT_TRUE(Tappable(g, "DialogManager._btnClose")) << "the offer to replay the episode";
+  // A payout's particle holds the taps until the EXP is published.
+  ScreenFade::TapDisabled();
+  ExpManager::AddExp(40, false);
+  PublishStoredExp();
+  g.game.Step(0.5);
+  EXPECT_EQ(ExpManager::ExpProperty().Value(), 40);
+  EXPECT_TRUE(Tappable(g, "DialogManager._btnClose"));
 }
 
 TEST(HomeRoom, AVideoDoublesThePayoutAndCountsAsTodaysVideo) {

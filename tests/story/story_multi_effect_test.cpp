@@ -42,7 +42,7 @@ TEST_F(StoryEffects, SepiaAndBlurDrawTheBackgroundAgainWithTheirMaterials) {
     eng::MaterialKind kind;
     float alpha;
   };
-  for (const Row& r : {Row{fx->SepiaLayer(), eng::MaterialKind::Sepia, 0.7f},
+  for (const Row& r : {Row{fx->SepiaLayer(), eng::MaterialKind::Sepia, 0.7f * 0.3f},
                        Row{fx->BlurLayer(), eng::MaterialKind::Blur, 1.f}}) {
     SCOPED_TRACE(eng::EnumName(r.kind));
     ASSERT_TRUE(r.layer && r.layer->material());

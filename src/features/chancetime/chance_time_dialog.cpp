@@ -7,17 +7,15 @@
 #include "engine/core/random.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/layout_group.h"
 #include "features/chancetime/chance_time_gauge.h"
 #include "features/common/blink.h"
 #include "features/common/get_exp_particle.h"
 #include "framework/app_services/common_manager.h"
 #include "framework/dialog/custom_dialog_manager.h"
 #include "framework/dialog/dialog_manager.h"
-#include "framework/routines/utility.h"
-#include "framework/screens/screen_fade.h"
 #include "home/exp/exp_manager.h"
 #include "home/player/player_manager.h"
+#include "home/room/room_hooks.h"
 #include "home/screen/dialog_children.h"
 #include "services/analytics/adjust_const.h"
 #include "services/analytics/analyze_send_manager.h"
@@ -30,17 +28,6 @@ ChanceTimeGauge* AddGauge(CustomDialogManager* d, float y) {
   auto* gauge = eng::Templates::Instantiate<ChanceTimeGauge>(ChanceTimeGauge::kTemplate, base);
   if (gauge) gauge->object().transform().SetAnchoredPosition({0, y});
   return gauge;
-}
-
-void DressVideoButton(CustomDialogManager* d) {
-  auto* button = dialog_children::Button(d, 1);
-  if (!button) return;
-  if (auto* image = button->GetComponent<eng::ui::Image>())
-    Utility::SetImage(*image, "button_2_plusmovie", "Common", false);
-  if (auto* layout = button->GetComponentInChildren<eng::ui::HorizontalLayoutGroup>(true))
-    layout->SetPadding(100, layout->paddingRight(), layout->paddingTop(), layout->paddingBottom());
-  if (auto* label = button->GetComponentInChildren<eng::ui::Text>(true))
-    label->SetColor({1, 1, 1, label->color().a});
 }
 
 }  // namespace
@@ -59,7 +46,7 @@ void ChanceTimeDialog::ShowOffer(bool super) {
   if (auto* gauge = AddGauge(d, -310))
     gauge->SetGaugeCount(PlayerManager::GetChanceTimeWatchCount());
   dialog_children::FormatOwn(dialog_children::Text(d, 0), exp);
-  DressVideoButton(d);
+  dialog_children::DressVideoButton(d);
   // The first answer counts; a second tap while the dialog slides out starts nothing.
   auto answered = std::make_shared<bool>(false);
   d->AddAction(
@@ -107,10 +94,7 @@ void ChanceTimeDialog::OnMovieFinished(int exp, bool super) {
     ExpManager::AddExp(exp, false);
     PlayerManager::AddDailyMovieRewardGetCount();
     get_exp_particle::Play([count] {
-      if (ExpManager::ExpProperty().Value() == ExpManager::GetExp())
-        ScreenFade::TapEnabled();
-      else
-        ExpManager::ExpProperty().SetValue(ExpManager::GetExp());
+      PublishStoredExp();
       if (count < ChanceTimeGauge::ChanceTimeGaugeMaxCount) {
         PlayerManager::SaveChanceTimeWatchCount(count);
       } else {

@@ -18,6 +18,7 @@
 #include "home/exp/exp_manager.h"
 #include "home/exp/mini_chara_type.h"
 #include "home/player/player_manager.h"
+#include "home/room/room_hooks.h"
 #include "home/screen/dialog_children.h"
 #include "services/analytics/adjust_const.h"
 #include "services/analytics/analyze_send_manager.h"
@@ -347,7 +348,8 @@ void HighLowDialog::ApplyAward(int award) {
   if (StoryManager::NowStoryLevelProperty().Value() == StoryLevel::Clear ||
       ExpManager::ExpProperty().Value() == ExpManager::GetExp() + award)
     return ScreenFade::TapEnabled();
-  ExpManager::AddExp(award, true);
+  ExpManager::AddExp(award, false);
+  PublishStoredExp();
 }
 
 void HighLowDialog::MiniCharacterFade(float alpha, float duration) {

@@ -4,8 +4,10 @@
 #include "engine/core/format.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "framework/dialog/custom_dialog_manager.h"
+#include "framework/routines/utility.h"
 
 namespace dialog_children {
 
@@ -36,6 +38,19 @@ inline void SetImageActive(CustomDialogManager* d, int i, bool on) {
 template <class... A>
 void FormatOwn(eng::ui::Text* t, const A&... args) {
   if (t) t->SetText(eng::Format(t->text(), args...));
+}
+
+// The right button as the offer of a rewarded video: the yellow face with the film mark, its
+// label moved clear of the mark and white.
+inline void DressVideoButton(CustomDialogManager* d) {
+  auto* button = Button(d, 1);
+  if (!button) return;
+  if (auto* image = button->GetComponent<eng::ui::Image>())
+    Utility::SetImage(*image, "button_2_plusmovie", "Common", false);
+  if (auto* layout = button->GetComponentInChildren<eng::ui::HorizontalLayoutGroup>(true))
+    layout->SetPadding(100, layout->paddingRight(), layout->paddingTop(), layout->paddingBottom());
+  if (auto* label = button->GetComponentInChildren<eng::ui::Text>(true))
+    label->SetColor({1, 1, 1, label->color().a});
 }
 
 }  // namespace dialog_children

@@ -244,7 +244,11 @@ void HomeGauge::ConfirmStoryBranch(bool isFirst, StoryBranch branch) {
   if (stage.unknown) eng::LogError("minicharacte : ？");
   if (!stage.log.empty()) eng::LogInfo(stage.log);
   if (!isFirst && IsLevelOpeningBranch(branch)) ConfirmLevelUPDialog(stage.type);
-  h.UpdateMiniCharaType(stage.type);
+  // A special episode has no look of its own: the figure and the balloons stay those of the
+  // story's own place, where there is a drawing and a line for them.
+  MiniCharaType type = stage.type;
+  if (type == MiniCharaType::None) type = MiniCharaStageOf(StoryManager::GetNowStoryBranch()).type;
+  if (type != MiniCharaType::None) h.UpdateMiniCharaType(type);
 }
 
 void HomeGauge::ConfirmLevelUPDialog(MiniCharaType type) {
@@ -265,6 +269,7 @@ void HomeGauge::ConfirmLevelUPDialog(MiniCharaType type) {
     return;
   }
   FormatOwn(Text(d, 1), LevelUpGetDiaCount);
+  DressVideoButton(d);
   d->AddAction(
       {}, [this, d] { d->HideDialog([this] { h.StartInterruptionComplete(false); }); },
       [this, d] {

@@ -65,7 +65,11 @@ void ExpTankContents::InitDebugButtons() {
     if (!b) continue;
     b->OnClick(
         [e] {
-          if (e.retries != 0) return PlayerManager::AddRetryCount(e.retries);
+          if (e.retries != 0) {
+            // Below no retries there is no tank level, and the tank would pay negative EXP.
+            if (PlayerManager::GetRetryCount() + e.retries < 0) return;
+            return PlayerManager::AddRetryCount(e.retries);
+          }
           ExpManager::MinusLatestGetExpTankDatetime(e.minutes);
           ExpManager::Instance().StartExpTankTimer();
         },

@@ -21,6 +21,7 @@ namespace E = EventConstant;
 namespace {
 
 constexpr eng::Color kWhite{1, 1, 1, 1}, kBlack{0, 0, 0, 1}, kRed{1, 0, 0, 1};
+constexpr float kSepiaLayerAlpha = 0.3f;
 
 bool Is(int value, auto member) {
   return value == static_cast<int>(member);
@@ -80,9 +81,10 @@ void StoryMultiEffect::SetSepia(int value) {
   _sepiaIntensity = on ? 0.7f : 0;
   if (!_spriteMatEffect) return;
   _spriteMatEffect->SetMaterial(_matSepia);
-  // The material tones its picture wholly; the intensity is how much of the toned copy covers
-  // the background under it.
-  _spriteMatEffect->SetColor({1, 1, 1, _sepiaIntensity});
+  // The layer shows the toned copy at 0.3 over the background. The material tones its picture
+  // wholly, so the intensity scales the copy's share: 0.7 of the tone at 0.3 is the whole tone
+  // at 0.21.
+  _spriteMatEffect->SetColor({1, 1, 1, on ? kSepiaLayerAlpha * _sepiaIntensity : 0});
   LateUpdate();
 }
 

@@ -158,10 +158,13 @@ bool StoryPlayback::SkipToChoice() {
   return false;
 }
 
-void StoryPlayback::EndOfChapter(bool loop) {
-  if (loop) {
-    _ended = false;
-    Start();
+void StoryPlayback::EndOfChapter() {
+  if (_loop && !_ended) {
+    if (_listener.loop) {
+      _listener.loop();
+    } else {
+      Start();
+    }
     return;
   }
   // A late automatic advance or a second tap finds the chapter already ended.

@@ -21,6 +21,8 @@ class StoryPlayback {
     std::function<void(bool isEnding)> ended;
     // The back-log's title follows a level-7 answer.
     std::function<void(StoryBranch titleOf)> title;
+    // The debug tools' loop: the chapter starts over. The listener calls `Start` itself.
+    std::function<void()> loop;
   };
 
   explicit StoryPlayback(Listener listener) : _listener(std::move(listener)) {}
@@ -47,9 +49,10 @@ class StoryPlayback {
   bool HasChoiceAhead() const { return _reader.HasChoiceFrom(_progress); }
   // Walks to the next choice and makes its buttons; false when the chapter ran out first.
   bool SkipToChoice();
-  // Once per playback: saves a first play's progress and reports the end. With `loop` set
-  // (the debug tools) the chapter starts again instead, as often as asked.
-  void EndOfChapter(bool loop = false);
+  // Once per playback: saves a first play's progress and reports the end. While the debug
+  // tools loop the chapter, it starts again instead, as often as it ends.
+  void EndOfChapter();
+  void SetLoop(bool on) { _loop = on; }
   // At the close: the interruption is over and the still is in the album, replays included.
   void OnClose();
   // After an ending's screen and the close, once: the clear count and the reset offer.
@@ -73,6 +76,7 @@ class StoryPlayback {
   bool _ownsGuard = false;
   bool _ended = false;
   bool _followedUp = false;
+  bool _loop = false;
   int _progress = 0;
   eng::JsonValue _story;  // before the reader, which reads it
   CellReader _reader{_story, 0};

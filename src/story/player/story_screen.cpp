@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "framework/app_services/option_dialog.h"
 #include "framework/common/common.h"
 #include "storage/audio/audio_manager.h"
 #include "storage/audio/sound_keys.h"
@@ -137,8 +138,13 @@ eng::Routine StoryScreen::Opening() {
     StoryHooks::PlaySEOneShot(SoundKeys::SE_UI_BUTTON);
   });
   _btnSetting->OnClick(this, [this] {
+    if (OptionDialog* options = OptionDialog::Show()) {
+      // The text speed may have changed: the next lines type at the new pace.
+      options->SetOnComplete([self = eng::Ref<StoryScreen>(this)] {
+        if (self) self->_fWindowMessageWaitTime = Typewriter::WINDOW_TEXT_SPEED / TextSpeed();
+      });
+    }
     StoryHooks::PlaySEOneShot(SoundKeys::SE_UI_BUTTON);
-    _fWindowMessageWaitTime = Typewriter::WINDOW_TEXT_SPEED / TextSpeed();
   });
 
   _isEffecting = true;
@@ -278,6 +284,16 @@ void StoryScreen::OnClickProgressButton() {
 
 void StoryScreen::CheckIsAlreadyReadChapter() {
   if (!_choiceLayer->IsChoiceWait()) _btnSkip->SetInteractable(_playback.CanSkip());
+}
+
+void StoryScreen::RestartChapter() {
+  // A chapter that ends on a fade to black would start over unseen: the screen's fade starts
+  // clear again, as at the opening.
+  _spriteEffectWall->SetColor(kClear);
+  _playback.Start();
+  if (_multiEffect) _multiEffect->SetHalfInvisible(0);
+  eng::Tweens::CompleteAll();
+  CheckIsAlreadyReadChapter();
 }
 
 void StoryScreen::OnEnded(bool isEnding) {

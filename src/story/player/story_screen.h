@@ -55,7 +55,7 @@ class StoryScreen : public eng::Component {
   void SetMultiEffext();
   bool GetIsCharacterEffecting() const { return _stage && _stage->IsCharacterEffecting(); }
   // The debug tools' loop switch: the chapter starts again at its end.
-  void SetLoopChapter(bool on) { _loopChapter = on; }
+  void SetLoopChapter(bool on) { _playback.SetLoop(on); }
 
   // What a test or the debug panel reads.
   const std::string& Message() const { return _strMessage; }
@@ -120,7 +120,9 @@ class StoryScreen : public eng::Component {
       .choice = [this](const eng::JsonValue& c, bool show) { ShowChoice(c, show); },
       .ended = [this](bool isEnding) { OnEnded(isEnding); },
       .title = [this](StoryBranch b) { OnRouteTitle(b); },
+      .loop = [this] { RestartChapter(); },
   }};
+  void RestartChapter();
   void OnRouteTitle(StoryBranch b);
   Typewriter _typewriter{{
       .show = [this](const std::string& s) { _txtMessage->SetText(s); },
@@ -142,7 +144,6 @@ class StoryScreen : public eng::Component {
   bool _isEffecting = false;
   bool _isSkip = false;
   bool _isAutoNext = false;
-  bool _loopChapter = false;
   bool _closing = false;
   eng::JsonValue _cell;  // the cell on show
   struct AutoAdvance {

@@ -80,7 +80,7 @@ void StoryScreen::OnSkipButton() {
           if (toChoice) {
             StartRoutine(this, SkipToChoice());
           } else {
-            _playback.EndOfChapter(_loopChapter);
+            _playback.EndOfChapter();
           }
         });
       },
