@@ -20,9 +20,6 @@ from pathlib import Path
 
 # Keys whose -1 means "none" rather than a count.
 NEGATIVE_ALLOWED = ("InterruptionStoryBranch", "ChoiceHistory", "HighLowMovieInterruptionExp")
-# The tank view's development tools step the retry count down past 0 on purpose (a tank level
-# with no capacity); no player's tap can.
-NEGATIVE_BY_DEBUG_TOOLS = ("RetryCount",)
 STUCK_SECONDS = 90.0  # game time without anything to tap
 SCREEN = (563, 1218)
 
@@ -72,8 +69,7 @@ class Game:
             raise Crash(f"the game quit with exit {self.p.returncode}\n" + "\n".join(reports[:20]))
 
 
-def negatives(data, debug=False):
-    allowed = NEGATIVE_ALLOWED + (NEGATIVE_BY_DEBUG_TOOLS if debug else ())
+def negatives(data):
     found = []
     for f in sorted((data / "files").glob("*.json")):
         try:
@@ -81,7 +77,7 @@ def negatives(data, debug=False):
         except (ValueError, OSError):
             continue  # a file being replaced; the game's own loader judges it
         for k, v in zip(table.get("keys", []), table.get("values", [])):
-            if k.startswith(allowed):
+            if k.startswith(NEGATIVE_ALLOWED):
                 continue
             try:
                 if float(v) < 0:
@@ -170,7 +166,7 @@ def run(args):
                 for e in g.do(do="journal")["events"]:
                     if e.get("kind") == "complaint":
                         raise Crash(f"complaint: {e.get('text')}")
-                bad = negatives(data, args.debug)
+                bad = negatives(data)
                 if bad:
                     raise Crash("negative counts: " + "; ".join(bad))
         g.quit()
