@@ -228,6 +228,11 @@ SpritePtr Assets::SpriteFromBytes(std::string name, std::span<const uint8_t> byt
   return SpriteFromImage(std::move(name), std::move(image));
 }
 
+void Assets::FinishDecodes() const {
+  for (auto& [_, weak] : textures_)
+    if (auto t = weak.lock()) t->FinishDecode();
+}
+
 int Assets::loadedTextureCount() const {
   int n = 0;
   for (auto& [_, weak] : textures_)

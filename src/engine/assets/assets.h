@@ -65,6 +65,8 @@ class Assets {
   void ComplainOnce(const std::string& key, std::string_view text);
   // Textures with a GPU copy that some sprite still uses.
   int loadedTextureCount() const;
+  // Waits for the pictures that workers are decoding.
+  void FinishDecodes() const;
 
  private:
   SpritePtr MakeSprite(std::string_view path);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "engine/assets/bundle.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
@@ -96,6 +98,47 @@ TEST_F(AssetLookup, TexturesLoadWhenFirstDrawnAndGoWhenUnused) {
   Destroy(o);
   Frames(1);
   EXPECT_EQ(a.loadedTextureCount(), 0);
+}
+
+// Decodes with the real decoder once the test lets it.
+class GatedDecoder : public ImageDecoder {
+ public:
+  explicit GatedDecoder(ImageDecoder& real) : real_(real) {}
+  bool Decode(std::span<const uint8_t> bytes, Image& out) override {
+    gate_.wait();
+    return real_.Decode(bytes, out);
+  }
+  bool WritePng(const Image& image, const char* path) override {
+    return real_.WritePng(image, path);
+  }
+  void Open() { open_.set_value(); }
+
+ private:
+  ImageDecoder& real_;
+  std::promise<void> open_;
+  std::shared_future<void> gate_ = open_.get_future().share();
+};
+
+TEST_F(AssetLookup, APictureDecodingOnAWorkerIsLeftOutOfFramesUntilItIsReady) {
+  REQUIRE_GPU();
+  WritePicture("Sprites/bg", 8, 8, {255, 0, 0, 255}, R"({"ppu": 0.01, "size": [8, 8]})");
+  GatedDecoder gated(decoder);
+  auto sprite = std::make_shared<Sprite>(*engine->assets().LoadSprite("Sprites/bg"));
+  auto texture =
+      std::make_shared<Texture>(Gpu::Get().device(), &gated, root / "Sprites/bg.png", 8, 8);
+  sprite->texture = texture;
+  CreateObject("bg")->AddComponent<SpriteRenderer>()->SetSprite(sprite);
+  texture->Prefetch();
+  DrawFrame();  // would never return if the frame waited for the decode
+  EXPECT_FALSE(texture->decoded());
+  EXPECT_FALSE(texture->loaded());
+  EXPECT_TRUE(Near(At(100, 100), {0, 0, 0, 255})) << "left out while it decodes";
+  gated.Open();
+  texture->FinishDecode();
+  EXPECT_TRUE(texture->decoded());
+  DrawFrame();
+  EXPECT_TRUE(texture->loaded());
+  EXPECT_TRUE(Near(At(100, 100), {255, 0, 0, 255})) << "drawn in the first frame after";
 }
 
 TEST_F(AssetLookup, NotAPictureIsAnErrorNotACrash) {
