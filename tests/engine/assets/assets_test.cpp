@@ -61,6 +61,21 @@ TEST_F(AssetLookup, SpritesOfOneAtlasShareItsPictureAfterTheTableIsGone) {
   EXPECT_EQ(first->texture, second->texture);
 }
 
+TEST_F(AssetLookup, AnAtlasLookedUpIsHeldToTheEndOfTheFrame) {
+  WritePicture("SpriteAtlas/Common", 32, 16, {255, 255, 255, 255});
+  WriteText("SpriteAtlas/Common.atlas.json",
+            R"({"size": [32, 16], "sprites": {
+                 "a": {"rect": [0, 0, 16, 16], "ppu": 1, "pivot": [0.5, 0.5], "border": [0,0,0,0], "size": [16, 16]}}})");
+  auto& a = engine->assets();
+  std::weak_ptr<const SpriteAtlas> looked = a.LoadAtlas("SpriteAtlas/Common");
+  auto sprite = a.ResolveSprite("SpriteAtlas/Common:a");
+  ASSERT_FALSE(looked.expired()) << "a template's next sprite finds the table already read";
+  EXPECT_EQ(a.LoadAtlas("SpriteAtlas/Common"), looked.lock());
+  Frames(1);
+  EXPECT_TRUE(looked.expired()) << "let go once the frame is over";
+  EXPECT_TRUE(sprite->texture) << "its sprites keep their picture";
+}
+
 TEST_F(AssetLookup, AtlasSpritesComeFromTheirRectangles) {
   WritePicture("SpriteAtlas/Story/Character01", 64, 32, {255, 255, 255, 255});
   WriteText("SpriteAtlas/Story/Character01.atlas.json",
