@@ -91,6 +91,8 @@ bool StoryPreloader::Step() {
 }
 
 bool StoryPreloader::Ready() const {
+  // Without a GPU (a driver with no offscreen display) nothing is ever uploaded.
+  if (!eng::Assets::Current().gpu()) return true;
   return std::all_of(_held.begin(), _held.end(),
                      [](const Held& h) { return h.texture->loaded() || h.texture->failed(); });
 }
