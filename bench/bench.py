@@ -2,7 +2,7 @@
 """Measures the optimised game against the bare window (the floor) in one run and prints each
 figure next to its limit. Needs DISPLAY (scripts/bench starts Xvfb) and the programs in build/bin.
 
-    bench/bench.py --root . [--mash-actions 5000]
+    bench/bench.py --root . [--mash-actions 5000] [--no-playthroughs]
 """
 import argparse
 import datetime
@@ -148,13 +148,13 @@ def drive_home(root, work, fl):
     env = dict(os.environ, VELMORA_FRAME_LOG=log.path, SDL_VIDEODRIVER="offscreen")
     # Two hours behind Japan's clock, so that the window started later sees time go forwards.
     d = Drive(str(root / "build/bin/velmora-drive"), data, japan_now(-2), env=env)
-    state = {"frames": [], "home": False, "tap_ms": []}
+    state = {"frames": [], "home": False, "tap": []}
 
     def tapped(field):
         frames = log.read()
         state["frames"] += frames
         if field == "Balloon._btnBalloonTap":
-            state["tap_ms"] += [f.update_us / 1000 for f in frames if f.notes & {"down", "up"}]
+            state["tap"] += [f for f in frames if f.notes & {"down", "up"}]
 
     try:
         d.step(3)
@@ -188,10 +188,14 @@ def drive_home(root, work, fl):
         if target:
             d.tap(*target[0]["tap"])
             tapped("Balloon._btnBalloonTap")
-        if state["tap_ms"]:
-            ms = max(state["tap_ms"])
-            report(f"the frame of a balloon tap (driver, {len(state['tap_ms']) // 2} taps, "
-                   f"the slower of press and release)", f"{ms:.2f} ms", "3 ms", ms <= 3)
+        if state["tap"]:
+            taps = state["tap"]
+            worst = max(taps, key=lambda f: f.update_us)
+            ms = worst.update_us / 1000
+            report(f"the frame of a balloon tap (driver, {len(taps) // 2} taps, the slowest "
+                   f"press or release)", f"{ms:.2f} ms ({worst.update_cpu_us / 1000:.2f} ms of "
+                   f"CPU; median {median([f.update_us for f in taps]) / 1000:.2f} ms, most CPU "
+                   f"{max(f.update_cpu_us for f in taps) / 1000:.2f} ms)", "3 ms", ms <= 3)
         else:
             report("the frame of a balloon tap", "not measured: no balloon was tapped", "3 ms",
                    None)
@@ -234,12 +238,16 @@ def window_home(root, work, fl, data, state):
         drawn = [f for f in recent if f.drew]
         if drawn:
             ms = median([f.draw_us for f in drawn]) / 1000
+            cpu = median([f.draw_cpu_us for f in drawn]) / 1000
             calls = int(median([f.calls for f in drawn]))
             report(f"drawing the {where} screen in the window",
-                   f"{ms:.2f} ms, {calls} draw calls, {len(drawn)} of {len(recent)} frames drew",
+                   f"{ms:.2f} ms ({cpu:.2f} ms of the main thread's CPU), {calls} draw calls, "
+                   f"{len(drawn)} of {len(recent)} frames drew",
                    f"{3 * fl['ms']:.2f} ms, 30 draw calls", ms <= 3 * fl["ms"] and calls <= 30)
         us = median([f.update_us for f in recent])
-        report("the same frame without drawing (window)", f"{us:.0f} µs", "50 µs", us <= 50)
+        cpu = median([f.update_cpu_us for f in recent])
+        report("the same frame without drawing (window)", f"{us:.0f} µs ({cpu:.0f} µs of CPU)",
+               "50 µs", us <= 50)
         minimised(g)
     finally:
         g.stop()
@@ -317,6 +325,66 @@ def mash(root, work, fl, actions):
     return log.read()
 
 
+def playthroughs(root, work, fl):
+    """The player bot of tests/play through all four endings, the story reset after each of the
+    first three, in the driver, with the resident memory sampled four times a second: the peak
+    over the whole play and the growth from the second ending to the fourth, each taken right
+    when the ending is reached."""
+    print("==> the player bot in the driver: four playthroughs to their endings", flush=True)
+    sys.path.insert(0, str(root / "tests/play"))
+    from game import Game, GameError  # noqa: E402
+    from bot import Bot, PLANS  # noqa: E402
+    import play_endings  # noqa: E402
+    data = work / "play-data"
+    data.mkdir()
+    log = FrameLog(str(work / "play.frames"))
+    os.environ["VELMORA_DRIVE"] = str(root / "build/bin/velmora-drive")
+    os.environ["VELMORA_FRAME_LOG"] = log.path
+    try:
+        g = Game(str(data), seed=1)
+    finally:
+        del os.environ["VELMORA_FRAME_LOG"]
+    samples, at_ending = [], {}
+    done = threading.Event()
+
+    def sample():
+        while not done.is_set():
+            rss = status_mb(g.proc.pid, "VmRSS")
+            if rss:
+                samples.append(rss)
+            time.sleep(0.25)
+
+    sampler = threading.Thread(target=sample, daemon=True)
+    sampler.start()
+    bot = Bot(g, PLANS["End1"])
+    began = time.monotonic()
+    try:
+        for i, ending in enumerate(play_endings.ORDER):
+            play_endings.play_to(bot, ending, limit=4 * 3600)
+            at_ending[ending] = status_mb(g.proc.pid, "VmRSS")
+            print(f"  {ending} after {time.monotonic() - began:.0f} s: "
+                  f"{at_ending[ending]:.0f} MB resident", flush=True)
+            if i + 1 < len(play_endings.ORDER):
+                play_endings.take_reset(bot, limit=600)
+            bot.skip_stories = True
+        peak = status_mb(g.proc.pid, "VmHWM")
+    except GameError as e:
+        raise RuntimeError(f"the player bot stopped: {e}") from e
+    finally:
+        done.set()
+        sampler.join(timeout=5)
+        g.quit()
+    peak = max([peak or 0] + samples)
+    report("peak resident memory over four playthroughs (driver: home is not drawn; the story's "
+           "pictures are on its offscreen GPU)", f"{peak:.0f} MB",
+           f"{3 * fl['mb']:.0f} MB (3 x floor)", peak <= 3 * fl["mb"])
+    growth = at_ending["End4"] - at_ending["End2"]
+    report("growth from the second playthrough to the fourth (at their endings)",
+           f"{growth:+.1f} MB ({at_ending['End2']:.0f} to {at_ending['End4']:.0f} MB)", "5 MB",
+           growth <= 5)
+    return log.read()
+
+
 def longest(frames):
     """The longest frame that is neither part of a fade nor of a scene load. A load takes two
     frames: the one at whose end the new scene is made, and the next, in which its components
@@ -331,7 +399,8 @@ def longest(frames):
     report(f"the longest frame outside a fade or a scene load, without drawing (driver, "
            f"{len(inside)} of {len(frames)} frames)", f"{ms:.1f} ms", "33 ms", ms <= 33)
     for f in worst:
-        print(f"    {f.update_us / 1000:.1f} ms in {f.scene} {','.join(sorted(f.notes))}")
+        print(f"    {f.update_us / 1000:.1f} ms ({f.update_cpu_us / 1000:.1f} ms of CPU) in "
+              f"{f.scene} {','.join(sorted(f.notes))}")
     load = max(frames, key=lambda f: f.update_us)
     print(f"    (with loads and fades: {load.update_us / 1000:.1f} ms in {load.scene} "
           f"{','.join(sorted(load.notes))})")
@@ -341,6 +410,8 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--root", default=".")
     ap.add_argument("--mash-actions", type=int, default=5000)
+    ap.add_argument("--no-playthroughs", dest="playthroughs", action="store_false",
+                    help="leave out the four playthroughs to the endings")
     args = ap.parse_args()
     root = Path(args.root).resolve()
     work = Path(tempfile.mkdtemp(prefix="velmora-bench-"))
@@ -351,6 +422,8 @@ def main():
         data, state = drive_home(root, work, fl)
         window_home(root, work, fl, data, state)
         frames = state["frames"]
+        if args.playthroughs:
+            frames = frames + playthroughs(root, work, fl)
         if args.mash_actions > 0:
             frames = frames + mash(root, work, fl, args.mash_actions)
         longest(frames)

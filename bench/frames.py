@@ -4,7 +4,10 @@ import statistics
 
 
 class Frame:
-    __slots__ = ("t", "update_us", "draw_us", "drew", "calls", "scene", "notes")
+    """One line: when it ended (seconds since the process started), the update's and the
+    drawing's wall time and the main thread's CPU time in each, in microseconds."""
+    __slots__ = ("t", "update_us", "draw_us", "drew", "calls", "scene", "notes", "update_cpu_us",
+                 "draw_cpu_us")
 
     def __init__(self, parts):
         self.t = float(parts[1])
@@ -14,6 +17,8 @@ class Frame:
         self.calls = int(parts[5])
         self.scene = parts[6] if len(parts) > 6 else ""
         self.notes = set(parts[7].split(",")) - {"-"} if len(parts) > 7 else set()
+        self.update_cpu_us = float(parts[8]) if len(parts) > 8 else float("nan")
+        self.draw_cpu_us = float(parts[9]) if len(parts) > 9 else float("nan")
 
 
 class FrameLog:
@@ -24,6 +29,7 @@ class FrameLog:
         self.offset = 0
         self.first_picture = None
         self.notes = []
+        self.clock_offset = None  # log time = monotonic clock + this
 
     def read(self):
         frames = []
@@ -43,6 +49,8 @@ class FrameLog:
                     frames.append(Frame(parts))
                 elif parts[0] == "first_picture" and self.first_picture is None:
                     self.first_picture = float(parts[1])
+                elif parts[0] == "clock":
+                    self.clock_offset = float(parts[1])
                 elif parts[0] == "note":
                     self.notes.append(" ".join(parts[1:]))
         return frames

@@ -2,6 +2,8 @@
 
 #include "desktop/window_images.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -95,6 +97,10 @@ GameHost::~GameHost() {
 
 std::unique_ptr<GameHost> GameHost::Create(const HostConfig& config, std::string* error,
                                            int* status) {
+  // Pictures decode into buffers of many megabytes, on worker threads. With the C library's
+  // sliding threshold such buffers come from the heap once the first is freed, and what they
+  // leave stays resident; a fixed threshold maps each one and hands it back when it goes.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   std::unique_ptr<GameHost> host(new GameHost());
   Parts& p = *host->p_;
   p.config = config;

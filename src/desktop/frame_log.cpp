@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -17,13 +18,16 @@ FrameLog::FrameLog() {
   if (!file_) return;
   std::setvbuf(file_, nullptr, _IOLBF, 0);
   startOffset_ = SecondsSinceProcessStart() - MonotonicSeconds();
+  // Times in the log are seconds since the process started; this is what to add to the
+  // monotonic clock (a profiler's timestamps) to get them.
+  std::fprintf(file_, "clock %.6f\n", startOffset_);
 }
 
 FrameLog::~FrameLog() {
   if (file_) std::fclose(file_);
 }
 
-void FrameLog::Frame(double update, double draw, bool drew, int drawCalls, std::string_view scene,
+void FrameLog::Frame(const Cost& cost, bool drew, int drawCalls, std::string_view scene,
                      std::string_view notes) {
   if (!file_) return;
   const double now = Now();
@@ -31,9 +35,13 @@ void FrameLog::Frame(double update, double draw, bool drew, int drawCalls, std::
     pictured_ = true;
     std::fprintf(file_, "first_picture %.4f\n", now);
   }
-  std::fprintf(file_, "frame %.4f %.1f %.1f %d %d %.*s %.*s\n", now, update * 1e6, draw * 1e6,
-               drew ? 1 : 0, drawCalls, static_cast<int>(scene.size()), scene.data(),
-               static_cast<int>(notes.size()), notes.data());
+  // Every column is one word, "-" when there is nothing to say, so that readers can split lines.
+  if (scene.empty()) scene = "-";
+  if (notes.empty()) notes = "-";
+  std::fprintf(file_, "frame %.4f %.1f %.1f %d %d %.*s %.*s %.1f %.1f\n", now, cost.update * 1e6,
+               cost.draw * 1e6, drew ? 1 : 0, drawCalls, static_cast<int>(scene.size()),
+               scene.data(), static_cast<int>(notes.size()), notes.data(), cost.updateCpu * 1e6,
+               cost.drawCpu * 1e6);
 }
 
 void FrameLog::Note(std::string_view what) {
@@ -74,6 +82,12 @@ double SecondsSinceProcessStart() {
 double MonotonicSeconds() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+double ThreadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 }  // namespace desk

@@ -17,11 +17,17 @@ class FrameLog {
   FrameLog& operator=(const FrameLog&) = delete;
 
   bool on() const { return file_ != nullptr; }
-  // One frame: the update's and the drawing's seconds (drawing includes presenting), whether it
-  // drew, its draw calls, the active scene and free words that say what else was going on.
-  // The first frame that drew also writes "first_picture" with the seconds since the process
-  // started.
-  void Frame(double update, double draw, bool drew, int drawCalls, std::string_view scene,
+  // What one frame cost: seconds on the clock and seconds of this thread's CPU, for the update
+  // and for the drawing (which includes presenting). Wall time beside CPU time tells a frame that
+  // waited (for a core, a lock, the GPU) from one that worked.
+  struct Cost {
+    double update = 0, draw = 0;
+    double updateCpu = 0, drawCpu = 0;
+  };
+  // One frame: its cost, whether it drew, its draw calls, the active scene and free words that
+  // say what else was going on. The first frame that drew also writes "first_picture" with the
+  // seconds since the process started.
+  void Frame(const Cost& cost, bool drew, int drawCalls, std::string_view scene,
              std::string_view notes = {});
   // A line of its own, such as going to the background.
   void Note(std::string_view what);
@@ -41,5 +47,7 @@ double SecondsSinceProcessStart();
 
 // Monotonic seconds, for timing a frame.
 double MonotonicSeconds();
+// Seconds of CPU that the calling thread has used.
+double ThreadCpuSeconds();
 
 }  // namespace desk

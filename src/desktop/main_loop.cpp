@@ -43,15 +43,20 @@ class Loop {
         continue;
       }
       const double start = Seconds();
+      const double startCpu = log_.on() ? ThreadCpuSeconds() : 0;
       engine_.Frame(std::min(start - last, kLongestFrame));
       last = start;
       if (hooks_.poll) hooks_.poll();
       const double updated = Seconds();
+      const double updatedCpu = log_.on() ? ThreadCpuSeconds() : 0;
       const bool drew = engine_.Draw();
       if (drew) window_.Present();
       if (log_.on())
-        log_.Frame(updated - start, Seconds() - updated, drew, drew ? engine_.drawCalls() : 0,
-                   engine_.scenes().active().name());
+        log_.Frame({.update = updated - start,
+                    .draw = Seconds() - updated,
+                    .updateCpu = updatedCpu - startCpu,
+                    .drawCpu = ThreadCpuSeconds() - updatedCpu},
+                   drew, drew ? engine_.drawCalls() : 0, engine_.scenes().active().name());
       // Vsync already paced a presented frame; a frame with nothing to draw, or a display without
       // vsync, waits for the next tick here.
       const double left = kFrame - (Seconds() - start);

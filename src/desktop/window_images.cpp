@@ -7,18 +7,12 @@
 
 namespace desk {
 
-bool SdlImageDecoder::Decode(std::span<const uint8_t> bytes, eng::Image& out) {
-  out = {};
-  if (bytes.empty()) return false;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) return false;
-  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-  if (!loaded) return false;
+namespace {
+
+// Rows of a surface into `out`, through a conversion that also reads palettes.
+bool CopyConverted(SDL_Surface* loaded, eng::Image& out) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
   if (!rgba) return false;
-  out.width = rgba->w;
-  out.height = rgba->h;
   out.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)
@@ -28,6 +22,37 @@ bool SdlImageDecoder::Decode(std::span<const uint8_t> bytes, eng::Image& out) {
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return true;
+}
+
+}  // namespace
+
+bool SdlImageDecoder::Decode(std::span<const uint8_t> bytes, eng::Image& out) {
+  out = {};
+  if (bytes.empty()) return false;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return false;
+  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  if (!loaded) return false;
+  // Straight into the pixels we keep where the format allows, so that a large atlas is held
+  // twice while it decodes rather than three times.
+  bool ok = false;
+  if (!SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {
+    out.rgba.resize(static_cast<size_t>(loaded->w) * loaded->h * 4);
+    SDL_LockSurface(loaded);
+    ok = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels,
+                           loaded->pitch, SDL_PIXELFORMAT_ABGR8888, out.rgba.data(),
+                           loaded->w * 4) == 0;
+    SDL_UnlockSurface(loaded);
+  }
+  if (!ok) ok = CopyConverted(loaded, out);
+  if (ok) {
+    out.width = loaded->w;
+    out.height = loaded->h;
+  } else {
+    out = {};
+  }
+  SDL_FreeSurface(loaded);
+  return ok;
 }
 
 bool SdlImageDecoder::WritePng(const eng::Image& image, const char* path) {

@@ -9,6 +9,7 @@
 #include "desktop/journal.h"
 #include "desktop/services.h"
 #include "drive/screenshot.h"
+#include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/singleton.h"
@@ -96,6 +97,9 @@ void Driver::Frame() {
   // The game writes its saves in the background; a request's answer, and the next frame, come
   // once the files are whole, as they do for a transfer in flight.
   if (auto* saves = eng::Singleton<SaveManager>::Find()) saves->WaitForWrites();
+  // Pictures decode on workers while frames go on; the driver's frames take no real time, so it
+  // lets them finish here, and a run is the same on a fast machine and a loaded one.
+  engine().assets().FinishDecodes();
 }
 
 void Driver::Step(double seconds) {

@@ -12,11 +12,13 @@ void FrameTiming::Begin(eng::Engine& engine) {
   scene_ = &engine.scenes().active();
   fadeBefore_ = Fading();
   start_ = desk::MonotonicSeconds();
+  startCpu_ = desk::ThreadCpuSeconds();
 }
 
 void FrameTiming::End(eng::Engine& engine) {
   if (!on()) return;
-  const double seconds = desk::MonotonicSeconds() - start_;
+  const desk::FrameLog::Cost cost{.update = desk::MonotonicSeconds() - start_,
+                                  .updateCpu = desk::ThreadCpuSeconds() - startCpu_};
   std::string notes;
   auto add = [&notes](const char* word) {
     if (!notes.empty()) notes += ',';
@@ -26,7 +28,7 @@ void FrameTiming::End(eng::Engine& engine) {
   if (fadeBefore_ || Fading()) add("fade");
   if (mark_) add(mark_);
   mark_ = nullptr;
-  log_.Frame(seconds, 0, false, 0, engine.scenes().active().name(), notes.empty() ? "-" : notes);
+  log_.Frame(cost, false, 0, engine.scenes().active().name(), notes);
 }
 
 bool FrameTiming::Fading() {

@@ -30,7 +30,7 @@ class FrameTiming {
   desk::FrameLog log_;
   const eng::Scene* scene_ = nullptr;
   bool fadeBefore_ = false;
-  double start_ = 0;
+  double start_ = 0, startCpu_ = 0;
   const char* mark_ = nullptr;
 };
 

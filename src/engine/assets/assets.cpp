@@ -1,5 +1,7 @@
 #include "engine/assets/assets.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
@@ -109,7 +111,11 @@ SpritePtr Assets::LoadSprite(std::string_view path) {
 
 AtlasPtr Assets::LoadAtlas(std::string_view path) {
   if (auto it = atlases_.find(path); it != atlases_.end())
-    if (auto a = it->second.lock()) return a;
+    if (auto a = it->second.lock()) {
+      if (std::find(frameAtlases_.begin(), frameAtlases_.end(), a) == frameAtlases_.end())
+        frameAtlases_.push_back(a);
+      return a;
+    }
   auto table = ReadText(Locate(path, {".atlas.json"}));
   auto picture = Locate(path, {".png"});
   if (!table || picture.empty()) return nullptr;
@@ -135,6 +141,7 @@ AtlasPtr Assets::LoadAtlas(std::string_view path) {
     return nullptr;
   }
   atlases_[std::string(path)] = atlas;
+  frameAtlases_.push_back(atlas);
   return atlas;
 }
 
@@ -226,6 +233,11 @@ SpritePtr Assets::SpriteFromBytes(std::string name, std::span<const uint8_t> byt
   Image image;
   if (!decoder_ || !decoder_->Decode(bytes, image)) return nullptr;
   return SpriteFromImage(std::move(name), std::move(image));
+}
+
+void Assets::FinishDecodes() const {
+  for (auto& [_, weak] : textures_)
+    if (auto t = weak.lock()) t->FinishDecode();
 }
 
 int Assets::loadedTextureCount() const {

@@ -65,6 +65,11 @@ class Assets {
   void ComplainOnce(const std::string& key, std::string_view text);
   // Textures with a GPU copy that some sprite still uses.
   int loadedTextureCount() const;
+  // Waits for the pictures that workers are decoding.
+  void FinishDecodes() const;
+  // An atlas looked up is held to the end of the frame, so that a template naming many of its
+  // sprites reads its table once; the engine lets them go here.
+  void EndFrame() { frameAtlases_.clear(); }
 
  private:
   SpritePtr MakeSprite(std::string_view path);
@@ -77,6 +82,7 @@ class Assets {
   std::map<std::string, std::weak_ptr<const Material>, std::less<>> materials_;
   std::map<std::string, std::weak_ptr<const SpriteSet>, std::less<>> spriteSets_;
   std::set<std::string, std::less<>> complained_;
+  std::vector<AtlasPtr> frameAtlases_;
 };
 
 // Removes the picture extensions from a name, as the game's tables name parts with them.

@@ -41,6 +41,10 @@ void Texture::Prefetch() {
   pending_ = std::async(std::launch::async, ReadPicture, decoder_, file_);
 }
 
+void Texture::FinishDecode() const {
+  if (pending_.valid()) pending_.wait();
+}
+
 bool Texture::decoded() const {
   if (id_ || failed_) return true;
   return pending_.valid() &&
@@ -49,6 +53,7 @@ bool Texture::decoded() const {
 
 TextureId Texture::Id() {
   if (id_ || failed_ || !gpu_) return id_;
+  if (pending_.valid() && !decoded()) return 0;
   if (!file_.empty()) {
     std::optional<Image> read = pending_.valid() ? pending_.get() : ReadPicture(decoder_, file_);
     if (!read) {

@@ -26,14 +26,20 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
 
   // The GPU texture, loading it now if needed; 0 without a device or when the file is bad. After
-  // a Prefetch it only waits for the decode, if that has not finished, and uploads.
+  // a Prefetch it never waits: it is 0 while the worker decodes, so that the picture is left out
+  // of the frames until it is ready, and then it uploads.
   TextureId Id();
   // Reads and decodes the file on a worker thread, so that the frame that first draws the picture
   // does not pay for it. Does nothing for a texture that is loaded, pending or made from pixels.
   void Prefetch();
-  // Whether Id() would not wait: loaded, or a prefetch has finished decoding.
+  // Waits for a decode on a worker to finish (the driver does between frames, so that its runs do
+  // not depend on the machine's speed).
+  void FinishDecode() const;
+  // Whether Id() would give the texture now: loaded, or a prefetch has finished decoding.
   bool decoded() const;
   bool loaded() const { return id_ != 0; }
+  // The file was no picture or the GPU refused it: it will never load.
+  bool failed() const { return failed_; }
   int width() const { return width_; }
   int height() const { return height_; }
   const std::filesystem::path& file() const { return file_; }

@@ -5,6 +5,7 @@
 
 #include "engine/anim/routine_runner.h"
 #include "engine/anim/tween_runner.h"
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/stream.h"
@@ -126,6 +127,7 @@ void Engine::Frame(double realSeconds) {
   p.scenes.RunSceneLoads();
   for (size_t i = 0; i < p.systems.size(); ++i) p.systems[i]->Layout();
   if (platform_.audio) platform_.audio->Update(realSeconds);
+  assets().EndFrame();
 }
 
 bool Engine::Draw(bool force) {

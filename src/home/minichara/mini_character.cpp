@@ -112,7 +112,12 @@ void MiniCharacter::ChangePsb(const std::string& typeName) {
 void MiniCharacter::FaceParts(const std::string& facePatternId) {
   _face = facePatternId;
   const eng::JsonValue& parts = _jsonFace[facePatternId];
-  auto atlas = eng::Assets::Current().LoadAtlas(_isNelko ? _atlasNelkoFace : _atlasYorinFace);
+  const std::string& atlasName = _isNelko ? _atlasNelkoFace : _atlasYorinFace;
+  if (!_faceAtlas || _faceAtlasPath != atlasName) {
+    _faceAtlas = eng::Assets::Current().LoadAtlas(atlasName);
+    _faceAtlasPath = atlasName;
+  }
+  const eng::AtlasPtr& atlas = _faceAtlas;
   for (size_t i = 0; i < _sprFaceParts.size(); ++i) {
     if (!_sprFaceParts[i]) continue;
     eng::SpritePtr sprite;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/tween.h"
+#include "engine/assets/sprite.h"
 #include "engine/core/json.h"
 #include "engine/core/ref.h"
 #include "engine/render/clip_player.h"
@@ -75,6 +76,9 @@ class MiniCharacter : public eng::Component {
 
   MiniCharaStatus _status = MiniCharaStatus::None;
   bool _isNelko = true;
+  // The face atlas in use, kept so that a change of face does not read its table again.
+  eng::AtlasPtr _faceAtlas;
+  std::string _faceAtlasPath;
   eng::JsonValue _jsonAction, _jsonFace;
   eng::JsonValue _jsonArrayWaitAction, _jsonArrayTapAction;
   int _waitActionCount = 0, _tapActionCount = 0;

@@ -154,6 +154,8 @@ eng::Routine StoryScreen::Opening() {
 
   co_await eng::WaitFor(eng::Tween(this, _imgHideWall->ColorTo(kBlack, Secs(_fadeTime))));
   co_await eng::WaitRealtime(Secs(_fadeWaitTime));
+  // The first cells' pictures finish decoding in the black, not in the frames that show them.
+  co_await eng::WaitUntil([this] { return PicturesReady(); });
   _spriteBg->SetColor(kWhite);
   _spriteUiBg->SetColor(kWhite);
   _spriteScreenBg->SetColor(kWhite);
@@ -171,6 +173,10 @@ eng::Routine StoryScreen::Opening() {
 void StoryScreen::Update() {
   const auto& time = eng::Engine::Current().time();
   if (_stage) _stage->PreloadStep();
+  if (_advanceWaiting && PicturesReady()) {
+    _advanceWaiting = false;
+    OnClickProgressButton();
+  }
   _typewriter.Tick(time.unscaledDeltaTime);
   // Automatic advances run on game time and wait for everything that is busy.
   for (size_t i = 0; i < _autoAdvances.size();) {
@@ -276,6 +282,12 @@ void StoryScreen::OnClickProgressButton() {
     case Typewriter::TapResult::Ignored:
       return;
     case Typewriter::TapResult::Advance:
+      // No frame waits for a picture to decode: the next cell comes once its pictures are ready.
+      if (!PicturesReady()) {
+        _advanceWaiting = true;
+        return;
+      }
+      _advanceWaiting = false;
       _playback.Advance();
       CheckIsAlreadyReadChapter();
       return;

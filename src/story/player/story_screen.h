@@ -54,6 +54,8 @@ class StoryScreen : public eng::Component {
   void OnClickProgressButton();
   void SetMultiEffext();
   bool GetIsCharacterEffecting() const { return _stage && _stage->IsCharacterEffecting(); }
+  // Whether the pictures of the coming cells are on the GPU.
+  bool PicturesReady() const { return !_stage || _stage->preloader().Ready(); }
   // The debug tools' loop switch: the chapter starts again at its end.
   void SetLoopChapter(bool on) { _playback.SetLoop(on); }
 
@@ -145,6 +147,8 @@ class StoryScreen : public eng::Component {
   bool _isSkip = false;
   bool _isAutoNext = false;
   bool _closing = false;
+  // A tap that would show the next cell while its pictures still decode: kept until they are.
+  bool _advanceWaiting = false;
   eng::JsonValue _cell;  // the cell on show
   struct AutoAdvance {
     float wait;

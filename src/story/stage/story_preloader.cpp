@@ -79,21 +79,20 @@ void StoryPreloader::Hold(std::string key, std::shared_ptr<const void> owner,
 
 bool StoryPreloader::Step() {
   // Every wanted picture decodes on a worker at once; one a frame goes to the GPU, the oldest
-  // first, since those are the pictures the next cells need soonest. A decode that is not done
-  // after a few frames is waited for rather than left to the frame that first draws it.
+  // first, since those are the pictures the next cells need soonest. A frame never waits for a
+  // decode: the player holds a cell back until its pictures are ready.
   for (Held& h : _held) h.texture->Prefetch();
-  bool first = true;
   for (Held& h : _held) {
-    if (h.texture->loaded()) continue;
-    if (h.texture->decoded() || (first && ++h.waited >= kPatienceFrames)) {
-      h.texture->Id();
-      return true;
-    }
-    first = false;
+    if (h.texture->loaded() || h.texture->failed() || !h.texture->decoded()) continue;
+    h.texture->Id();
+    return true;
   }
   return false;
 }
 
 bool StoryPreloader::Ready() const {
-  return std::all_of(_held.begin(), _held.end(), [](const Held& h) { return h.texture->loaded(); });
+  // Without a GPU (a driver with no offscreen display) nothing is ever uploaded.
+  if (!eng::Assets::Current().gpu()) return true;
+  return std::all_of(_held.begin(), _held.end(),
+                     [](const Held& h) { return h.texture->loaded() || h.texture->failed(); });
 }

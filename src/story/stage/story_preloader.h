@@ -14,8 +14,6 @@ class StoryPreloader {
  public:
   // How many pictures are held at most; older ones go unless the stage still shows them.
   static constexpr size_t kHeld = 16;
-  // Frames that the oldest wanted picture may take to decode before the preloader waits for it.
-  static constexpr int kPatienceFrames = 8;
 
   // The pictures of one cell: background, overlays, colour filter, tree shadow, figures, stills.
   // `bgs` is the background table, `patterns` the character pattern table.
@@ -24,7 +22,7 @@ class StoryPreloader {
   void Want(const eng::SpritePtr& sprite);
   // Makes one wanted picture ready; true when one was decoded in this call.
   bool Step();
-  // Whether every wanted picture is ready.
+  // Whether every wanted picture is ready (or will never be: a file that is no picture).
   bool Ready() const;
   size_t held() const { return _held.size(); }
   void Clear() { _held.clear(); }
@@ -34,7 +32,6 @@ class StoryPreloader {
     std::string key;
     std::shared_ptr<const void> owner;  // the sprite or atlas that keeps the texture cached
     std::shared_ptr<eng::Texture> texture;
-    int waited = 0;
   };
   void Sprite(const std::string& path);
   void Atlas(const std::string& path);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "engine/assets/bundle.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
@@ -59,6 +61,21 @@ TEST_F(AssetLookup, SpritesOfOneAtlasShareItsPictureAfterTheTableIsGone) {
   EXPECT_EQ(first->texture, second->texture);
 }
 
+TEST_F(AssetLookup, AnAtlasLookedUpIsHeldToTheEndOfTheFrame) {
+  WritePicture("SpriteAtlas/Common", 32, 16, {255, 255, 255, 255});
+  WriteText("SpriteAtlas/Common.atlas.json",
+            R"({"size": [32, 16], "sprites": {
+                 "a": {"rect": [0, 0, 16, 16], "ppu": 1, "pivot": [0.5, 0.5], "border": [0,0,0,0], "size": [16, 16]}}})");
+  auto& a = engine->assets();
+  std::weak_ptr<const SpriteAtlas> looked = a.LoadAtlas("SpriteAtlas/Common");
+  auto sprite = a.ResolveSprite("SpriteAtlas/Common:a");
+  ASSERT_FALSE(looked.expired()) << "a template's next sprite finds the table already read";
+  EXPECT_EQ(a.LoadAtlas("SpriteAtlas/Common"), looked.lock());
+  Frames(1);
+  EXPECT_TRUE(looked.expired()) << "let go once the frame is over";
+  EXPECT_TRUE(sprite->texture) << "its sprites keep their picture";
+}
+
 TEST_F(AssetLookup, AtlasSpritesComeFromTheirRectangles) {
   WritePicture("SpriteAtlas/Story/Character01", 64, 32, {255, 255, 255, 255});
   WriteText("SpriteAtlas/Story/Character01.atlas.json",
@@ -96,6 +113,47 @@ TEST_F(AssetLookup, TexturesLoadWhenFirstDrawnAndGoWhenUnused) {
   Destroy(o);
   Frames(1);
   EXPECT_EQ(a.loadedTextureCount(), 0);
+}
+
+// Decodes with the real decoder once the test lets it.
+class GatedDecoder : public ImageDecoder {
+ public:
+  explicit GatedDecoder(ImageDecoder& real) : real_(real) {}
+  bool Decode(std::span<const uint8_t> bytes, Image& out) override {
+    gate_.wait();
+    return real_.Decode(bytes, out);
+  }
+  bool WritePng(const Image& image, const char* path) override {
+    return real_.WritePng(image, path);
+  }
+  void Open() { open_.set_value(); }
+
+ private:
+  ImageDecoder& real_;
+  std::promise<void> open_;
+  std::shared_future<void> gate_ = open_.get_future().share();
+};
+
+TEST_F(AssetLookup, APictureDecodingOnAWorkerIsLeftOutOfFramesUntilItIsReady) {
+  REQUIRE_GPU();
+  WritePicture("Sprites/bg", 8, 8, {255, 0, 0, 255}, R"({"ppu": 0.01, "size": [8, 8]})");
+  GatedDecoder gated(decoder);
+  auto sprite = std::make_shared<Sprite>(*engine->assets().LoadSprite("Sprites/bg"));
+  auto texture =
+      std::make_shared<Texture>(Gpu::Get().device(), &gated, root / "Sprites/bg.png", 8, 8);
+  sprite->texture = texture;
+  CreateObject("bg")->AddComponent<SpriteRenderer>()->SetSprite(sprite);
+  texture->Prefetch();
+  DrawFrame();  // would never return if the frame waited for the decode
+  EXPECT_FALSE(texture->decoded());
+  EXPECT_FALSE(texture->loaded());
+  EXPECT_TRUE(Near(At(100, 100), {0, 0, 0, 255})) << "left out while it decodes";
+  gated.Open();
+  texture->FinishDecode();
+  EXPECT_TRUE(texture->decoded());
+  DrawFrame();
+  EXPECT_TRUE(texture->loaded());
+  EXPECT_TRUE(Near(At(100, 100), {255, 0, 0, 255})) << "drawn in the first frame after";
 }
 
 TEST_F(AssetLookup, NotAPictureIsAnErrorNotACrash) {
