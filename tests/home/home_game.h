@@ -1,6 +1,7 @@
 // The home screen on the driver, with the main scene and small stand-ins for what other folders
 // build: a balloon layer with one balloon that is always there (the fever is counted down here),
-// a story player that plays until the test closes it (saving what a first play saves), and empty
+// a story player that plays until the test closes it (saving what a first play saves; another
+// is refused meanwhile), and empty
 // screens for the footer's other tabs.
 #pragma once
 
@@ -167,6 +168,8 @@ inline void BootHome(eng::Engine& engine, const SavedStart* start, HomeStage& st
   up.savePlayerName = [](const std::string& name) { PlayerManager::SaveName(name); };
   auto& hooks = HomeHooks::Get();
   hooks.playStory = [&stage](StoryPlayRequest r) {
+    // As the real player does, a second one is refused while one plays.
+    if (stage.playing) return;
     stage.stories.push_back(std::move(r));
     stage.playing = true;
   };

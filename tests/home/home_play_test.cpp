@@ -151,6 +151,30 @@ TEST(HomePlay, TheTutorialsLastEpisodeIsNotLostWhenTheGameIsClosedAsItOpens) {
   EXPECT_EQ(g.stories[0].branch, StoryBranch::Lv02_0);
 }
 
+TEST(HomePlay, ANewGameRunsItsTutorialAlthoughTheFlagSaysItIsOver) {
+  // The debug switch marked the tutorial finished before a new game, which was then closed in its
+  // first episode.
+  HomeGame g({.branch = StoryBranch::Prologue, .tutorialDone = true});
+  StoryManager::SaveUnlockStory(StoryBranch::Prologue, true);
+  StoryManager::SaveInterruptionStoryBranch(StoryBranch::Lv01);
+  g.Restart();
+  ASSERT_TRUE(g.tutorial);
+  // Every dialog is answered as it comes, and an episode is read to its end only when none is up.
+  for (int i = 0; i < 20 && g.tutorial->scenarios == 0; ++i) {
+    if (auto close = g.game.Find("DialogManager._btnClose"); close && close->tap)
+      g.game.Tap("DialogManager._btnClose");
+    else if (auto ok = g.game.Find("CenterInDialog"); ok && ok->tap)
+      g.game.Tap("CenterInDialog");
+    else if (HomeHooks::IsStoryShown())
+      g.FinishStory();
+    g.game.Step(1);
+  }
+  EXPECT_EQ(g.tutorial->scenarios, 1);
+  ASSERT_FALSE(g.stories.empty());
+  EXPECT_EQ(g.stories.back().branch, StoryBranch::Lv01);
+  EXPECT_EQ(StoryManager::GetNowStoryBranch(), StoryBranch::Lv01);
+}
+
 TEST(HomePlay, TheItemReceivedDialogClosesWithItsOk) {
   HomeGame g({.branch = StoryBranch::Lv02_0, .dias = 7});
   PlayerManager::ShowItemGetDialog(Zarn::Item::Dia, 2);

@@ -84,7 +84,9 @@ void Home::Initialize() {
 void Home::Show() {
   ScreenBase::Show();
   if (auto* m = MiniChara()) m->StartLoopAction();
-  if (!PlayerManager::IsTutorialFinish()) return BalloonStartAdd();
+  // The daily chain waits for the tutorial: a story that it offered would refuse the tutorial's
+  // own episodes, and the tutorial would wait behind its black cover for good.
+  if (!PlayerManager::IsTutorialFinish() || _start->TutorialUnderway()) return BalloonStartAdd();
   auto next = [this] { ShowAction3AppNotice(); };
   if (PlayerManager::CanShowLoginRoulette()) {
     HomeHooks::ShowLoginRoulette([this, next] {

@@ -84,6 +84,7 @@ void HomeStart::NewGame() {
 }
 
 HomeTutorialBase* HomeStart::StartTutorial() {
+  _tutorialUnderway = true;
   AnalyzeSendManager::SendTutorialStart();
   SetGroup(Footer::GroupOnScreen(), false, 0);
   h._btnTap->button()->SetInteractable(false);
@@ -116,6 +117,7 @@ void HomeStart::OnTutorialFinished() {
 }
 
 void HomeStart::EndTutorial() {
+  _tutorialUnderway = false;
   AnalyzeSendManager::SendTutorialComplete();
   if (auto* b = h.Balloons()) {
     b->SetTapAction([this](eng::Vec2 p, int exp) { h.TapAction(p, exp); });

@@ -14,6 +14,9 @@ class HomeStart {
   HomeTutorialBase* StartTutorial();
   void OnTutorialFinished();
   void EndTutorial();
+  // From the tutorial's making to the end of its last episode, whatever the saved flag says (the
+  // debug switch flips that flag at any time).
+  bool TutorialUnderway() const { return _tutorialUnderway; }
 
  private:
   void NewGame();
@@ -21,4 +24,5 @@ class HomeStart {
 
   Home& h;
   HomeTutorialBase* _tutorial = nullptr;
+  bool _tutorialUnderway = false;
 };
