@@ -175,18 +175,27 @@ void LoginRoulette::OfferRewardSpin() {
       b->object().SetActive(false);
     }
   }
+  // The offer lives on the dialog canvas and may outlive the wheel (the home left for another
+  // screen): then its buttons only close it.
+  const eng::Ref<LoginRoulette> self(this);
   d->AddAction(
       {},
-      [this, d] {
-        if (std::exchange(_offerAnswered, true)) return;
-        d->HideDialog([this] { Close(); });
+      [self, d] {
+        if (!self) return d->HideDialog();
+        if (std::exchange(self->_offerAnswered, true)) return;
+        d->HideDialog([self] {
+          if (self) self->Close();
+        });
       },
-      [this, d] {
-        if (std::exchange(_offerAnswered, true)) return;
-        d->HideDialog([this] { PlayRewardMovie(); });
+      [self, d] {
+        if (!self) return d->HideDialog();
+        if (std::exchange(self->_offerAnswered, true)) return;
+        d->HideDialog([self] {
+          if (self) self->PlayRewardMovie();
+        });
       },
-      [this] {
-        if (!std::exchange(_offerAnswered, true)) Close();
+      [self] {
+        if (self && !std::exchange(self->_offerAnswered, true)) self->Close();
       });
 }
 

@@ -100,4 +100,21 @@ TEST(LoginRoulette, TheVideoSpinPaysDoubleAndTheWheelComesOnceADay) {
   EXPECT_TRUE(Roulette());
 }
 
+TEST(LoginRoulette, TheVideoOfferOutlivingItsWheelClosesQuietly) {
+  // The offer sits on the dialog canvas; when the wheel has gone (the home left for another
+  // screen or the title), its buttons only close it.
+  GamesGame g;
+  g.WaitForVideo();
+  g.NextDay("2025-04-02 09:00:00");
+  ASSERT_TRUE(Roulette());
+  g.game.Tap("LoginRoulette._btnRoulette").Step(4.5);
+  g.game.Tap("LoginRoulette._btnReceiveClose").Step(0.55);
+  ASSERT_TRUE(g.game.Find("LeftInDialog"));
+  eng::Destroy(&Roulette()->object());
+  g.game.Step(0.1);
+  g.game.Tap("LeftInDialog").Step(1);
+  EXPECT_FALSE(g.game.Find("LeftInDialog"));
+  EXPECT_FALSE(Roulette());
+}
+
 }  // namespace
