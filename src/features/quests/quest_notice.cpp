@@ -77,28 +77,23 @@ void QuestNotice::ProgressSliderAnimation(Finish action) {
       .OnComplete([this, p, fill, action = std::move(action)] {
         if (fill < 1) {
           ProgressText(p.current, p.target);
-          eng::Sequence(this)
-              .Wait(Seconds(1.1f))
-              .Append(_canvasGroup->FadeTo(0, Seconds(0.25f)))
-              .Then([this, action] {
-                if (action) action(false);
-                Remove();
-              });
-          return;
+          return FadeOutAndFinish(Seconds(1.1f), false, action);
         }
         UpdateProgressText(fill);
         eng::Tween(this, _root->transform().ScaleTo(1.1f, Seconds(0.2f)))
             .Ease(eng::Ease::Linear)
             .Loops(2, eng::LoopType::Yoyo)
-            .OnComplete([this, action] {
-              eng::Sequence(this)
-                  .Wait(Seconds(0.7f))
-                  .Append(_canvasGroup->FadeTo(0, Seconds(0.25f)))
-                  .Then([this, action] {
-                    if (action) action(true);
-                    Remove();
-                  });
-            });
+            .OnComplete([this, action] { FadeOutAndFinish(Seconds(0.7f), true, action); });
+      });
+}
+
+void QuestNotice::FadeOutAndFinish(eng::Seconds wait, bool cleared, const Finish& action) {
+  eng::Sequence(this)
+      .Wait(wait)
+      .Append(_canvasGroup->FadeTo(0, Seconds(0.25f)))
+      .Then([this, cleared, action] {
+        if (action) action(cleared);
+        Remove();
       });
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/anim/tween.h"
 #include "engine/core/json.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -49,6 +50,8 @@ class QuestNotice : public eng::Component,
   float HiddenX() const;
   void SlideIn(std::function<void()> then);
   void ProgressText(float current, float target);
+  // Holds the notice for a moment, fades it out, reports whether the quest was cleared, and goes.
+  void FadeOutAndFinish(eng::Seconds wait, bool cleared, const Finish& action);
 
   eng::Ref<eng::ui::Text> _head;
   eng::Ref<eng::Object> _root;
